@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+
+namespace acfee::ui {
+
+// The nine pages, in the order the wizard walks them.
+enum class PageId : std::size_t {
+  Frm,
+  Frm_d_dj,
+  Frm_r_dj,
+  Frm_s_dj,
+  Frm_qt_dj,
+  Frm_n_dj,
+  frm_dj,
+  Frm_fpcs,
+  Frm_fpdj,
+};
+inline constexpr std::size_t page_count = 9;
+
+}  // namespace acfee::ui

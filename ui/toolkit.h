@@ -1,0 +1,122 @@
+#pragma once
+// The toolkit boundary: what the pages need of a windowing toolkit, written over Qt 6 Widgets.
+//
+// A page is a PageWindow: a top-level window with a caption, a close box and no minimise or
+// maximise box, whose client area and controls are placed in layout units of 1/1440 inch
+// (15 units to a logical pixel; Qt's high-DPI scaling does the rest), centred on the screen when
+// created. Every control is placed with a tab index; the window turns the indices into Qt's focus
+// chain and opens with the focus on the focusable, visible control of lowest index (Tab skips
+// hidden controls). The close box does not close the window: it raises close_box_pressed and the
+// wizard decides. Option buttons selected in code raise their click exactly as a user's click
+// does. The message box is modal, has one OK button, no icon and the application title.
+//
+// Pages are written against this boundary and use raw Qt only where it has no operation.
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace acfee::ui {
+
+inline constexpr int layout_units_per_pixel = 15;  // 1440 units an inch, 96 logical pixels an inch
+
+// Layout units to logical pixels, to the nearest pixel.
+constexpr int to_pixels(int layout_units) {
+  return (layout_units + layout_units_per_pixel / 2) / layout_units_per_pixel;
+}
+
+// Left and top inside the container (the client area or a frame), width and height, all in
+// layout units.
+struct Box {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// A font of the pages: "宋体" at `points`, or the toolkit's default dialog font when points is 0.
+struct Font {
+  double points = 0;
+  bool bold = false;
+};
+inline constexpr Font default_font{};
+constexpr Font song(double points, bool bold = false) { return Font{points, bold}; }
+
+// The title of every message box.
+QString application_title();
+
+// Registers the substitutes for "宋体" (AR PL UMing, then Noto Serif CJK SC, then any CJK font),
+// so that a machine without it shows a Song/Ming-style face. Call once after QApplication exists.
+void install_font_substitutions();
+
+// The text of a text box, as UTF-8 for the model and the checks.
+std::string text_of(const QLineEdit* box);
+
+template <std::size_t N>
+std::array<std::string, N> texts_of(const std::array<QLineEdit*, N>& boxes) {
+  std::array<std::string, N> texts;
+  for (std::size_t i = 0; i < N; ++i) texts[i] = text_of(boxes[i]);
+  return texts;
+}
+
+// Selects an option button in code and raises its click, as a user's click would.
+void select_option(QRadioButton* option);
+
+class PageWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  PageWindow(const QString& caption, int client_width, int client_height);
+
+  // Controls, placed in `container`: this page or a frame on it.
+  QGroupBox* add_frame(QWidget* container, const QString& caption, Box box, int tab_index);
+  QLabel* add_label(QWidget* container, const QString& caption, Box box, Font font, int tab_index,
+                    QColor text_colour = {});
+  QLineEdit* add_text_box(QWidget* container, Box box, Font font, const QString& tool_tip,
+                          int tab_index);
+  QPushButton* add_command_button(QWidget* container, const QString& caption, Box box,
+                                  int tab_index);
+  QRadioButton* add_option_button(QWidget* container, const QString& caption, Box box,
+                                  int tab_index);
+  QCheckBox* add_check_box(QWidget* container, const QString& caption, Box box, Font font,
+                           QColor text_colour, const QString& tool_tip, int tab_index);
+
+  // The tab index a control was placed with, or -1.
+  int tab_index_of(const QWidget* control) const;
+
+  // Puts the focus on the focusable, visible control of lowest tab index.
+  void focus_first_control();
+
+  // Shows `prompt` in the modal message box and returns when OK is pressed.
+  void show_message(const QString& prompt);
+
+ signals:
+  // The user pressed the window's close box. The window stays; the wizard decides what happens.
+  void close_box_pressed();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void place(QWidget* control, QWidget* container, Box box, int tab_index);
+  void chain_tab_order();
+
+  std::vector<std::pair<int, QWidget*>> tab_stops_;
+  bool tab_order_chained_ = false;
+};
+
+}  // namespace acfee::ui
