@@ -16,8 +16,11 @@
 #include <QString>
 #include <QWidget>
 
+#include "checks/page_checks.h"
+
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,6 +105,10 @@ class PageWindow : public QWidget {
 
   // Shows `prompt` in the modal message box and returns when OK is pressed.
   void show_message(const QString& prompt);
+
+  // A page check's outcome: on a rejection, shows its message, then puts the focus into
+  // fields[result.focus_index]. Returns whether the check accepted.
+  bool accepted_or_reported(const CheckResult& result, std::span<QLineEdit* const> fields);
 
  signals:
   // The user pressed the window's close box. The window stays; the wizard decides what happens.
