@@ -1,1 +1,148 @@
-// to be written
+#include "model/numbers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace acfee {
+
+namespace {
+
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The longest piece of the plain number form at the start of `text` (no blanks skipped).
+struct Piece {
+  std::size_t length = 0;       // characters taken, sign and point included
+  bool negative = false;        // a "-" leads the piece
+  bool has_digit = false;       // at least one digit, so the piece is a number
+  bool whole_part_zero = true;  // every digit before the point is 0: magnitude below 1
+};
+
+Piece scan_piece(std::string_view text) {
+  Piece piece;
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    piece.negative = text[i] == '-';
+    ++i;
+  }
+  bool seen_point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (is_digit(c)) {
+      piece.has_digit = true;
+      if (!seen_point && c != '0') piece.whole_part_zero = false;
+    } else if (c == '.' && !seen_point) {
+      seen_point = true;
+    } else {
+      break;
+    }
+  }
+  piece.length = i;
+  return piece;
+}
+
+std::string_view trim_leading_blanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+std::string_view trim_blanks(std::string_view text) {
+  text = trim_leading_blanks(text);
+  const auto last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+
+// The double nearest to the value of a piece that holds a digit. from_chars leaves its output
+// untouched when the value is beyond a double either way, so overflow and underflow are told
+// apart from the digits: a piece below 1 can only underflow.
+double piece_value(std::string_view text, const Piece& piece) {
+  std::string_view digits = text.substr(0, piece.length);
+  if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
+  double magnitude = 0;
+  const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude,
+                                         std::chars_format::fixed);
+  if (ec == std::errc::result_out_of_range) {
+    magnitude = piece.whole_part_zero ? 0.0 : std::numeric_limits<double>::infinity();
+  }
+  // The scan has already matched the fixed form, so nothing else can go wrong here.
+  return piece.negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+double leading_number(std::string_view text) {
+  text = trim_leading_blanks(text);
+  const Piece piece = scan_piece(text);
+  if (!piece.has_digit) return 0;
+  return piece_value(text, piece);
+}
+
+bool is_number(std::string_view text) {
+  text = trim_blanks(text);
+  const Piece piece = scan_piece(text);
+  if (!piece.has_digit || piece.length != text.size()) return false;
+  return std::isfinite(piece_value(text, piece));
+}
+
+double number_value(std::string_view text) {
+  return leading_number(text);
+}
+
+std::string number_text(double x) {
+  if (x == 0) return "0";  // -0.0 included
+  // "d.dddddddddddddde±x": fifteen correctly rounded significant digits and a decimal exponent.
+  std::array<char, 32> buffer{};
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                     std::chars_format::scientific, 14);
+  const std::string_view sci(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+
+  const bool negative = sci.front() == '-';
+  const std::size_t mantissa_start = negative ? 1 : 0;
+  const std::size_t e_pos = sci.find('e');
+  std::string digits;
+  digits.reserve(15);
+  for (std::size_t i = mantissa_start; i < e_pos; ++i) {
+    if (sci[i] != '.') digits.push_back(sci[i]);
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  int exponent = 0;
+  const char* exponent_begin = sci.data() + e_pos + 1;
+  if (*exponent_begin == '+') ++exponent_begin;
+  std::from_chars(exponent_begin, sci.data() + sci.size(), exponent);
+
+  std::string text;
+  if (negative) text.push_back('-');
+  const auto count = static_cast<int>(digits.size());
+  if (exponent < 0) {
+    text += "0.";
+    text.append(static_cast<std::size_t>(-exponent - 1), '0');
+    text += digits;
+  } else if (exponent + 1 >= count) {
+    text += digits;
+    text.append(static_cast<std::size_t>(exponent + 1 - count), '0');
+  } else {
+    const auto whole = static_cast<std::size_t>(exponent + 1);
+    text.append(digits, 0, whole);
+    text.push_back('.');
+    text.append(digits, whole);
+  }
+  return text;
+}
+
+std::string format_price(double x) {
+  // The largest double has 309 whole digits; a sign, the point and three decimals come on top.
+  std::array<char, 400> buffer{};
+  const auto written =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, 3);
+  std::string text(buffer.data(), written.ptr);
+  if (text.back() == '0') text.pop_back();
+  if (text == "-0.00") text = "0.00";
+  return text;
+}
+
+}  // namespace acfee
