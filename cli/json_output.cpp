@@ -1,0 +1,79 @@
+#include <nlohmann/json.hpp>
+
+#include "cli/output.h"
+#include "model/numbers.h"
+
+namespace acfee {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The model text is passed through as given; bytes that are not UTF-8 become U+FFFD rather
+// than aborting the output.
+void print(const Json& json, std::ostream& out) {
+  out << json.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+}
+
+Json steps_json(const UnitPriceSteps& s) {
+  return Json{
+      {"total_input_kw", s.total_input_kw},
+      {"power_cost_per_hour", s.power_cost_per_hour},
+      {"labour_cost_per_hour", s.labour_cost_per_hour},
+      {"power_labour_cost_per_hour", s.power_labour_cost_per_hour},
+      {"water_cost_per_hour", s.water_cost_per_hour},
+      {"running_cost_per_hour", s.running_cost_per_hour},
+      {"monthly_accruals", s.monthly_accruals},
+      {"monthly_fixed_cost", s.monthly_fixed_cost},
+      {"unmetered_cost_per_hour", s.unmetered_cost_per_hour},
+      {"unmetered_cost_per_month", s.unmetered_cost_per_month},
+      {"monthly_base_total", s.monthly_base_total},
+      {"metered_share_per_kw", s.metered_share_per_kw},
+  };
+}
+
+Json fan_coil_json(const FanCoilResult& fan_coil) {
+  const FanCoilPrices& p = fan_coil.prices;
+  return Json{
+      {"caption", fan_coil.caption},
+      {"high_time_price", p.high_time_price},
+      {"middle_time_price", p.middle_time_price},
+      {"low_time_price", p.low_time_price},
+      {"monthly_base_fee", p.monthly_base_fee},
+      {"high_time_price_text", format_price(p.high_time_price)},
+      {"middle_time_price_text", format_price(p.middle_time_price)},
+      {"low_time_price_text", format_price(p.low_time_price)},
+      {"monthly_base_fee_text", format_price(p.monthly_base_fee)},
+  };
+}
+
+}  // namespace
+
+void print_figures_json(const Calculation& calculation, std::ostream& out) {
+  const UnitPrices& prices = calculation.prices;
+  Json json{
+      {"accepted", true},
+      {"usage_fee", prices.usage_fee},
+      {"base_fee", prices.base_fee},
+      {"base_fee_unit", prices.base_fee_unit},
+      {"usage_fee_text", format_price(prices.usage_fee)},
+      {"base_fee_text", format_price(prices.base_fee)},
+      {"steps", steps_json(calculation.steps)},
+  };
+  if (calculation.fan_coil) json["fan_coil"] = fan_coil_json(*calculation.fan_coil);
+  print(json, out);
+}
+
+void print_rejection_json(const Rejection& rejection, std::ostream& out) {
+  print(Json{{"accepted", false},
+             {"page", rejection.page},
+             {"option", rejection.option},
+             {"focus_index", rejection.focus_index},
+             {"message", rejection.message}},
+        out);
+}
+
+void print_no_result_json(NoResult reason, std::ostream& out) {
+  print(Json{{"accepted", true}, {"error", std::string(no_result_message(reason))}}, out);
+}
+
+}  // namespace acfee

@@ -1,0 +1,153 @@
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/field_options.h"
+#include "cli/request.h"
+
+namespace acfee {
+namespace {
+
+constexpr std::string_view usage_text =
+    "Usage: acfee-calc [OPTIONS]\n"
+    "Every option takes the text of one field of the wizard; acfee-calc --help lists them.\n";
+
+constexpr std::string_view description =
+    "Recommended usage and base fees of a central air-conditioning plant, and optionally the "
+    "time prices of one fan-coil model, from the texts of the wizard's fields.";
+
+constexpr std::string_view footer = R"(
+Every option takes the text of one field exactly as it would be typed into the wizard ("-3",
+" 12 " and "" reach the field as given); an option left out is an empty field. The wizard's
+page checks judge the texts page by page, in the wizard's order, and the first rejection ends
+the run. --served-area is judged and used only with --basis area.
+
+The fan-coil prices are computed when any of --fan-coil-model, --high-power-kw,
+--middle-power-kw or --low-power-kw is given. They start from the two fees as the result page
+shows them ("0.00#"), or from --usage-fee and --base-fee, which stand for fee texts typed over
+on that page and are read as the page reads them (the number at the start of the text).
+
+Exit status:
+  0  the figures are printed
+  1  usage error: unknown option, missing value, bad --basis, --usage-fee or --base-fee
+     without the fan-coil part
+  2  a field was rejected: the page's message and the option are printed on standard error
+  3  the calculation has no result (a value beyond the range of a double, or a zero divisor):
+     its message is printed on standard error
+
+With --json, standard output holds one JSON object instead:
+  exit 0  accepted (true), usage_fee, base_fee, base_fee_unit, usage_fee_text, base_fee_text,
+          steps (the twelve intermediate quantities), and fan_coil when it is asked for
+  exit 2  accepted (false), page, option, focus_index, message
+  exit 3  accepted (true), error (the message)
+Usage errors are reported on standard error only, also with --json.)";
+
+std::string group_of(std::string_view page) {
+  if (page == "Frm_d_dj") return "Electricity (page Frm_d_dj)";
+  if (page == "Frm_r_dj") return "Operating staff (page Frm_r_dj)";
+  if (page == "Frm_s_dj") return "Make-up water (page Frm_s_dj)";
+  if (page == "Frm_qt_dj") return "Monthly accruals (page Frm_qt_dj)";
+  if (page == "Frm_n_dj") return "Chiller output, area, metered share (page Frm_n_dj)";
+  return "Fan coil (page Frm_fpcs)";
+}
+
+template <typename Texts, std::size_t N>
+std::vector<CLI::Option*> add_field_options(CLI::App& app,
+                                            const std::array<FieldOption<Texts>, N>& options,
+                                            Texts& texts) {
+  std::vector<CLI::Option*> added;
+  for (const auto& option : options) {
+    const std::string help = std::string(option.help) + " [" + std::string(option.page) + " " +
+                             std::string(field_array_name(option.page)) + "(" +
+                             std::to_string(option.index) + ")]";
+    added.push_back(app.add_option("--" + std::string(option.name), texts.*option.text, help)
+                        ->group(group_of(option.page)));
+  }
+  return added;
+}
+
+// The arguments after the program name, in the reversed order CLI11 consumes them. CLI11 reads
+// "--name=" as "--name" still waiting for its value and would take the next argument for it;
+// the user means an empty field, so for the options of this program such an argument becomes
+// "--name" followed by "".
+std::vector<std::string> arguments_for_parsing(const CLI::App& app, int argc,
+                                               const char* const* argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const std::string_view name = arg.substr(0, arg.size() - 1);
+    const CLI::Option* option =
+        arg.starts_with("--") && arg.ends_with('=') && name.find('=') == std::string_view::npos
+            ? app.get_option_no_throw(std::string(name))
+            : nullptr;
+    if (option != nullptr && option->get_items_expected_min() > 0) {
+      args.emplace_back(name);
+      args.emplace_back();
+    } else {
+      args.emplace_back(arg);
+    }
+  }
+  std::reverse(args.begin(), args.end());
+  return args;
+}
+
+ParsedCommandLine usage_error(std::ostream& err, std::string_view what) {
+  err << "acfee-calc: " << what << "\n" << usage_text;
+  return {std::nullopt, exit_usage_error};
+}
+
+}  // namespace
+
+ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ostream& out,
+                                     std::ostream& err) {
+  CalculatorRequest request;
+  FanCoilTexts fan_coil;
+  std::string basis = "energy";
+  std::string usage_fee, base_fee;
+
+  CLI::App app{std::string(description), "acfee-calc"};
+  app.footer(std::string(footer));
+  add_field_options(app, cost_field_options, request.cost);
+  app.add_option("--basis", basis,
+                 "charging basis of the base fee: energy (per kW) or area "
+                 "(per square metre) [Frm_n_dj Opt1/Opt2]")
+      ->check(CLI::IsMember({"energy", "area"}))
+      ->capture_default_str()
+      ->group(group_of("Frm_n_dj"));
+  const auto fan_coil_options = add_field_options(app, fan_coil_field_options, fan_coil);
+  const std::string fee_group = "Result page fees typed over (page frm_dj)";
+  auto* usage_fee_option =
+      app.add_option("--usage-fee", usage_fee, "usage fee text for the fan-coil prices [Txt1(0)]")
+          ->group(fee_group);
+  auto* base_fee_option =
+      app.add_option("--base-fee", base_fee, "base fee text for the fan-coil prices [Txt1(1)]")
+          ->group(fee_group);
+  app.add_flag("--json", request.json, "print one JSON object (see below)");
+
+  try {
+    auto args = arguments_for_parsing(app, argc, argv);
+    app.parse(args);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return {std::nullopt, exit_success};
+  } catch (const CLI::ParseError& e) {
+    return usage_error(err, e.what());
+  }
+
+  request.cost.base_fee_mode = basis == "area" ? BaseFeeMode::ByArea : BaseFeeMode::ByEnergy;
+  if (std::any_of(fan_coil_options.begin(), fan_coil_options.end(),
+                  [](const CLI::Option* option) { return option->count() > 0; })) {
+    request.fan_coil = fan_coil;
+  }
+  const bool fee_given = usage_fee_option->count() > 0 || base_fee_option->count() > 0;
+  if (fee_given && !request.fan_coil) {
+    return usage_error(err, "--usage-fee and --base-fee apply only to the fan-coil prices");
+  }
+  if (usage_fee_option->count() > 0) request.usage_fee_text = usage_fee;
+  if (base_fee_option->count() > 0) request.base_fee_text = base_fee;
+  return {request, exit_success};
+}
+
+}  // namespace acfee

@@ -1,0 +1,25 @@
+#pragma once
+// What acfee-calc prints: the pages' figures as plain lines, or one JSON object per run.
+
+#include <ostream>
+
+#include "cli/calculation.h"
+#include "cli/wizard_checks.h"
+#include "model/no_result.h"
+
+namespace acfee {
+
+// The result page's two fees with their units, then, when asked, the fan-coil page's caption and
+// its four prices, each as "label figure unit" in the "0.00#" form the pages show.
+void print_figures(const Calculation& calculation, std::ostream& out);
+// The page's message, then a line naming the option, the page and the field.
+void print_rejection(const Rejection& rejection, std::ostream& err);
+// The message the wizard shows, then an English hint.
+void print_no_result(NoResult reason, std::ostream& err);
+
+// One JSON object on one line.
+void print_figures_json(const Calculation& calculation, std::ostream& out);
+void print_rejection_json(const Rejection& rejection, std::ostream& out);
+void print_no_result_json(NoResult reason, std::ostream& out);
+
+}  // namespace acfee
