@@ -236,6 +236,14 @@ std::vector<NoResultCase> no_result_cases() {
          in.work_days = 0.125;
        },
        kByEnergy, out_of_range},
+      // A quotient among the top few doubles is finite, but its 15-digit text reads back beyond.
+      {"base_fee_rounds_beyond_range",
+       [](CostInputs& in) {
+         in.operating_profit = 1.79769313486231e308;
+         in.metered_percent = 100;
+         in.served_area = 0.999999999999997;
+       },
+       kByArea, out_of_range},
       {"monthly_cost_overflows", [](CostInputs& in) { in.chiller_input_kw = 1e307; }, kByEnergy,
        out_of_range},
       {"tiny_output_overflows_base_fee", [](CostInputs& in) { in.chiller_output_kw = 1e-310; },
