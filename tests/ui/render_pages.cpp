@@ -1,1 +1,91 @@
-int main() { return 0; }
+// render_pages OUTPUT_DIR: walks the wizard with the worked example and the fan-coil model FP-68
+// (4.2, 3.3, 2.4 kW) and saves each of the nine pages as OUTPUT_DIR/<page class>.png, for looking
+// at the pages without a display. Pages the walk has hidden are grabbed as they stand.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <array>
+#include <cstdio>
+
+#include "tests/ui/gui_test_support.h"
+#include "ui/frm_dj.h"
+#include "ui/frm_fpcs.h"
+#include "ui/frm_fpdj.h"
+#include "ui/wizard.h"
+
+namespace {
+
+using acfee::ui::PageId;
+using acfee::ui::Wizard;
+
+constexpr std::array<const char*, acfee::ui::page_count> page_class_names{
+    "Frm",      "Frm_d_dj", "Frm_r_dj", "Frm_s_dj", "Frm_qt_dj",
+    "Frm_n_dj", "frm_dj",   "Frm_fpcs", "Frm_fpdj"};
+
+// Saves the page if it exists; returns false when it is absent or cannot be written.
+bool save_page(const Wizard& wizard, PageId id, const QDir& directory) {
+  const char* name = page_class_names[static_cast<std::size_t>(id)];
+  acfee::ui::PageWindow* page = wizard.page(id);
+  if (!page) {
+    std::fprintf(stderr, "render_pages: %s does not exist at this point of the walk\n", name);
+    return false;
+  }
+  const QString path = directory.filePath(QString::fromLatin1(name) + ".png");
+  if (!page->grab().save(path)) {
+    std::fprintf(stderr, "render_pages: cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: render_pages OUTPUT_DIR\n");
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  acfee::ui::testing::prepare_application();
+
+  const QDir directory(QString::fromLocal8Bit(argv[1]));
+  if (!QDir().mkpath(directory.path())) {
+    std::fprintf(stderr, "render_pages: cannot create %s\n", argv[1]);
+    return 1;
+  }
+
+  namespace testing = acfee::ui::testing;
+  bool saved = true;
+  Wizard wizard;
+  wizard.start();
+  saved &= save_page(wizard, PageId::Frm, directory);  // Accept closes it
+
+  testing::walk_to_result_page(wizard);
+  for (const PageId id :
+       {PageId::Frm_d_dj, PageId::Frm_r_dj, PageId::Frm_s_dj, PageId::Frm_qt_dj, PageId::Frm_n_dj})
+    saved &= save_page(wizard, id, directory);
+
+  auto* result_page = wizard.page<acfee::ui::frm_dj>();
+  testing::click(result_page->Chk);  // so that nxt shows too
+  saved &= save_page(wizard, PageId::frm_dj, directory);
+  testing::click(result_page->nxt);
+  auto* parameters = wizard.page<acfee::ui::Frm_fpcs>();
+  if (!parameters) return 1;
+  testing::type_into(parameters->Txt[0], " FP-68 ");
+  testing::type_into(parameters->Txt[1], "4.2");
+  testing::type_into(parameters->Txt[2], "3.3");
+  testing::type_into(parameters->Txt[3], "2.4");
+  saved &= save_page(wizard, PageId::Frm_fpcs, directory);
+  testing::click(parameters->next);
+  saved &= save_page(wizard, PageId::Frm_fpdj, directory);
+
+  wizard.exit_from(PageId::Frm_fpdj);
+  return saved ? 0 : 1;
+}
