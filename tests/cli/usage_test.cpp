@@ -1,0 +1,147 @@
+// Command lines acfee-calc cannot run, --help, and calculations without a result.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/no_result.h"
+#include "tests/cli/calculator_runs.h"
+
+namespace acfee::testing {
+namespace {
+
+const Plant worked = Plant::worked_example();
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageErrors, ExitOneWithAShortUsageOnStandardError) {
+  for (const bool json : {false, true}) {
+    std::vector<std::string> args = GetParam().args;
+    if (json) args.insert(args.begin(), "--json");
+    const CalculatorRun result = run(args);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("Usage: acfee-calc"), std::string::npos) << result.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, UsageErrors,
+    ::testing::Values(UsageCase{"unknown_option", worked.args({"--bogus", "1"})},
+                      UsageCase{"unknown_basis", worked.args({"--basis", "volume"})},
+                      UsageCase{"basis_in_another_case", worked.args({"--basis", "Area"})},
+                      UsageCase{"missing_value_at_the_end",
+                                worked.without("work-days").args({"--work-days"})},
+                      UsageCase{"stray_argument", worked.args({"30"})},
+                      UsageCase{"option_given_twice", worked.args({"--work-days", "20"})},
+                      // A usage error wins over a field the pages would reject.
+                      UsageCase{"before_any_check", {"--work-days", "abc", "--bogus"}},
+                      // The typed-over fees belong to the fan-coil part.
+                      UsageCase{"fee_without_fan_coil", worked.args({"--usage-fee", "0.7"})},
+                      UsageCase{"base_fee_without_fan_coil", worked.args({"--base-fee=4"})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CalculatorHelp, ListsEveryOptionAndTheExitStatuses) {
+  const CalculatorRun result = run({"--help"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  for (const char* option : {"--cooling-pump-kw",
+                             "--chilled-pump-kw",
+                             "--cooling-tower-kw",
+                             "--chiller-input-kw",
+                             "--power-price",
+                             "--staff-wages",
+                             "--work-days",
+                             "--operating-profit",
+                             "--makeup-water",
+                             "--water-price",
+                             "--depreciation",
+                             "--maintenance-fund",
+                             "--management-profit",
+                             "--chiller-output-kw",
+                             "--served-area",
+                             "--metered-percent",
+                             "--basis",
+                             "--fan-coil-model",
+                             "--high-power-kw",
+                             "--middle-power-kw",
+                             "--low-power-kw",
+                             "--usage-fee",
+                             "--base-fee",
+                             "--json"}) {
+    EXPECT_NE(result.out.find(option), std::string::npos) << option;
+  }
+  EXPECT_NE(result.out.find("Exit status"), std::string::npos);
+}
+
+TEST(CalculatorHelp, WinsOverEverythingElse) {
+  const CalculatorRun result = run({"--work-days", "abc", "-h"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.out.find("--work-days"), std::string::npos);
+}
+
+// Texts every page accepts whose products leave the range of a double.
+struct NoResultCase {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+void PrintTo(const NoResultCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const std::string huge = "1" + std::string(300, '0');
+const std::string near_max = "1" + std::string(308, '0');
+const std::string too_large = "1" + std::string(400, '0');
+
+class NoResults : public ::testing::TestWithParam<NoResultCase> {};
+
+TEST_P(NoResults, ExitThreeWithTheWizardsMessage) {
+  const CalculatorRun result = run(GetParam().args);
+  EXPECT_EQ(result.status, 3);
+  EXPECT_EQ(result.out, "");
+  const std::string message(no_result_message(NoResult::out_of_range));
+  EXPECT_EQ(result.err.substr(0, message.size() + 1), message + "\n") << result.err;
+  EXPECT_NE(result.err.find("range of a double"), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BeyondADouble, NoResults,
+    ::testing::Values(
+        NoResultCase{"every_figure_huge", worked.with("cooling-pump-kw", huge)
+                                              .with("chilled-pump-kw", huge)
+                                              .with("cooling-tower-kw", huge)
+                                              .with("chiller-input-kw", huge)
+                                              .with("power-price", huge)
+                                              .with("staff-wages", huge)
+                                              .with("operating-profit", huge)
+                                              .with("makeup-water", huge)
+                                              .with("water-price", huge)
+                                              .with("depreciation", huge)
+                                              .with("maintenance-fund", huge)
+                                              .with("management-profit", huge)
+                                              .with("chiller-output-kw", huge)
+                                              .with("served-area", huge)
+                                              .args()},
+        NoResultCase{"power_times_price",
+                     worked.with("chiller-input-kw", huge).with("power-price", huge).args()},
+        // The fan-coil prices start from fee texts that are not judged by any page.
+        NoResultCase{
+            "fan_coil_base_fee_by_area",
+            worked.with_fan_coil_example().args({"--basis", "area", "--base-fee", near_max})},
+        NoResultCase{"fan_coil_usage_fee_beyond_a_double",
+                     worked.with_fan_coil_example().args({"--usage-fee", too_large})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace acfee::testing
