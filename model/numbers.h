@@ -13,7 +13,9 @@
 namespace acfee {
 
 // The number at the start of `text` after leading blanks: the longest piece of the plain form.
-// 0 when that piece holds no digit. A magnitude beyond the range of a double gives +-infinity.
+// 0 when that piece holds no digit. A magnitude beyond the range of a double gives +-infinity;
+// one below it gives the nearest double (possibly subnormal, or 0). "-0" gives -0.0, which is
+// not below zero.
 double leading_number(std::string_view text);
 
 // True when `text`, less blanks at both ends, is exactly one number of the plain form whose value
@@ -24,7 +26,9 @@ bool is_number(std::string_view text);
 double number_value(std::string_view text);
 
 // `x` rounded to 15 significant digits, in plain positional decimal (never an exponent), with no
-// trailing zeros and no point after a whole value. Precondition: x is finite.
+// trailing zeros and no point after a whole value; -0.0 writes "0". Precondition: x is finite.
+// A value among the top few doubles rounds to a 15-digit text beyond the range, which reads back
+// as infinity: carrying callers check the read-back value too.
 std::string number_text(double x);
 
 // The display form "0.00#": rounded to three decimals, at least two shown, the third only when it
