@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     saved &= save_page(wizard, id, directory);
 
   auto* result_page = wizard.page<acfee::ui::frm_dj>();
+  if (!result_page) return 1;
   testing::click(result_page->Chk);  // so that nxt shows too
   saved &= save_page(wizard, PageId::frm_dj, directory);
   testing::click(result_page->nxt);
