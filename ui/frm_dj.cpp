@@ -75,7 +75,6 @@ frm_dj::frm_dj(Wizard& wizard)
   Label1 = add_label(Frame1, QStringLiteral(u"   本推荐单价是按理论参数进行成本核算得出，仅供参考，具体单价与中央空调系统运行综合能效比有关，收费总原则是物业不赔，用户不亏！由双方在此基础上协商确定。"), {240, 1200, 4215, 855}, song(10.5), 6);
   Chk = add_check_box(Frame1, QStringLiteral(u"计算风机盘管的时间单价"), {480, 2160, 3255, 375}, song(12, true), QColor(255, 0, 0), QStringLiteral(u"计算某风机盘管的时间单价！"), 4);
   // clang-format on
-  Label1->setWordWrap(true);
 
   connect(Chk, &QCheckBox::clicked, this, [this] { nxt->setVisible(Chk->isChecked()); });
   connect(nxt, &QPushButton::clicked, this, [this] { wizard_.forward_from(id); });
