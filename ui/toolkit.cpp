@@ -1,1 +1,218 @@
-// to be written
+#include "ui/toolkit.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFont>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStringList>
+
+#include <algorithm>
+#include <limits>
+
+#include "ui/product_info.h"
+
+namespace acfee::ui {
+
+namespace {
+
+const QString song_family = QStringLiteral(u"宋体");
+
+QRect pixel_rect(Box box) {
+  return QRect(to_pixels(box.left), to_pixels(box.top), to_pixels(box.width),
+               to_pixels(box.height));
+}
+
+void apply_font(QWidget* control, Font font) {
+  if (font.points <= 0) return;  // the toolkit's default dialog font
+  QFont song_font(song_family);
+  song_font.setPointSizeF(font.points);
+  song_font.setBold(font.bold);
+  control->setFont(song_font);
+}
+
+void apply_text_colour(QWidget* control, QColor colour) {
+  if (!colour.isValid()) return;
+  QPalette palette = control->palette();
+  // Labels draw with WindowText; some styles draw a check box's caption with ButtonText.
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  control->setPalette(palette);
+}
+
+bool takes_focus(const QWidget* control) {
+  return control->focusPolicy() != Qt::NoFocus;
+}
+
+}  // namespace
+
+QString application_title() {
+  return QString::fromUtf8(product::title);
+}
+
+void install_font_substitutions() {
+  QFont::insertSubstitutions(song_family, {
+                                              QStringLiteral("AR PL UMing CN"),
+                                              QStringLiteral("AR PL UMing TW"),
+                                              QStringLiteral("AR PL UMing HK"),
+                                              QStringLiteral("Noto Serif CJK SC"),
+                                              QStringLiteral("Noto Sans CJK SC"),
+                                              QStringLiteral("WenQuanYi Zen Hei"),
+                                              QStringLiteral("WenQuanYi Micro Hei"),
+                                              QStringLiteral("Droid Sans Fallback"),
+                                          });
+}
+
+std::string text_of(const QLineEdit* box) {
+  return box->text().toStdString();
+}
+
+void select_option(QRadioButton* option) {
+  // click() checks the option, unchecks the other option of its frame and emits clicked, as a
+  // user's click does, whether or not the page is visible yet.
+  option->click();
+}
+
+PageWindow::PageWindow(const QString& caption, int client_width, int client_height)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint) {
+  setWindowTitle(caption);
+  resize(to_pixels(client_width), to_pixels(client_height));  // the border stays sizable
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect placed(QPoint(0, 0), size());
+    placed.moveCenter(screen->availableGeometry().center());
+    move(placed.topLeft());
+  }
+}
+
+void PageWindow::place(QWidget* control, QWidget* container, Box box, int tab_index) {
+  Q_ASSERT(container == this || isAncestorOf(container));
+  control->setGeometry(pixel_rect(box));
+  tab_stops_.emplace_back(tab_index, control);
+}
+
+QGroupBox* PageWindow::add_frame(QWidget* container, const QString& caption, Box box,
+                                 int tab_index) {
+  auto* frame = new QGroupBox(caption, container);
+  // A frame without caption serves as a separator line: flat, it draws only its top edge.
+  if (caption.isEmpty()) frame->setFlat(true);
+  frame->setFocusPolicy(Qt::NoFocus);
+  place(frame, container, box, tab_index);
+  return frame;
+}
+
+QLabel* PageWindow::add_label(QWidget* container, const QString& caption, Box box, Font font,
+                              int tab_index, QColor text_colour) {
+  auto* label = new QLabel(caption, container);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(true);  // a long caption wraps inside its box
+  label->setFocusPolicy(Qt::NoFocus);
+  apply_font(label, font);
+  apply_text_colour(label, text_colour);
+  place(label, container, box, tab_index);
+  return label;
+}
+
+QLineEdit* PageWindow::add_text_box(QWidget* container, Box box, Font font, const QString& tool_tip,
+                                    int tab_index) {
+  auto* text_box = new QLineEdit(container);
+  text_box->setMaxLength(std::numeric_limits<int>::max());  // a text box has no length limit
+  text_box->setToolTip(tool_tip);
+  apply_font(text_box, font);
+  place(text_box, container, box, tab_index);
+  return text_box;
+}
+
+QPushButton* PageWindow::add_command_button(QWidget* container, const QString& caption, Box box,
+                                            int tab_index) {
+  auto* button = new QPushButton(caption, container);
+  // Enter in a text box must not press a button behind the user's back.
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  place(button, container, box, tab_index);
+  return button;
+}
+
+QRadioButton* PageWindow::add_option_button(QWidget* container, const QString& caption, Box box,
+                                            int tab_index) {
+  auto* option = new QRadioButton(caption, container);
+  place(option, container, box, tab_index);
+  return option;
+}
+
+QCheckBox* PageWindow::add_check_box(QWidget* container, const QString& caption, Box box, Font font,
+                                     QColor text_colour, const QString& tool_tip, int tab_index) {
+  auto* check_box = new QCheckBox(caption, container);
+  check_box->setToolTip(tool_tip);
+  apply_font(check_box, font);
+  apply_text_colour(check_box, text_colour);
+  place(check_box, container, box, tab_index);
+  return check_box;
+}
+
+int PageWindow::tab_index_of(const QWidget* control) const {
+  for (const auto& [tab_index, placed] : tab_stops_)
+    if (placed == control) return tab_index;
+  return -1;
+}
+
+void PageWindow::chain_tab_order() {
+  std::vector<std::pair<int, QWidget*>> stops;
+  std::copy_if(tab_stops_.begin(), tab_stops_.end(), std::back_inserter(stops),
+               [](const auto& stop) { return takes_focus(stop.second); });
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < stops.size(); ++i)
+    QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
+  tab_order_chained_ = true;
+}
+
+void PageWindow::focus_first_control() {
+  QWidget* first = nullptr;
+  int lowest = std::numeric_limits<int>::max();
+  for (const auto& [tab_index, control] : tab_stops_) {
+    if (tab_index < lowest && takes_focus(control) && control->isVisibleTo(this) &&
+        control->isEnabled()) {
+      first = control;
+      lowest = tab_index;
+    }
+  }
+  if (first) first->setFocus(Qt::TabFocusReason);
+}
+
+void PageWindow::show_message(const QString& prompt) {
+  QMessageBox box(QMessageBox::NoIcon, application_title(), prompt, QMessageBox::Ok, this);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+bool PageWindow::accepted_or_reported(const CheckResult& result,
+                                      std::span<QLineEdit* const> fields) {
+  if (result.accepted) return true;
+  show_message(QString::fromStdString(result.message));
+  const auto index = static_cast<std::size_t>(result.focus_index);
+  if (index < fields.size() && fields[index]) fields[index]->setFocus(Qt::OtherFocusReason);
+  return false;
+}
+
+void PageWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous()) return;  // the platform re-exposing the window, not a show
+  if (!tab_order_chained_) chain_tab_order();
+  focus_first_control();
+}
+
+void PageWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();  // the window stays; the wizard decides
+  emit close_box_pressed();
+}
+
+}  // namespace acfee::ui
