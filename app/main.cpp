@@ -1,1 +1,39 @@
-int main() { return 0; }
+// acfee: the wizard. It takes no command line of its own; Qt's own options still apply.
+
+#include <QApplication>
+
+#include <cstdio>
+
+#include "ui/toolkit.h"
+#include "ui/wizard.h"
+
+namespace {
+
+// QApplication aborts without a display; say why, in both languages, before it is constructed.
+bool display_available() {
+  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!display_available()) {
+    std::fputs(
+        "acfee 需要图形显示环境（未找到 DISPLAY 或 WAYLAND_DISPLAY）。\n"
+        "acfee needs a graphical display: set DISPLAY, or run it under xvfb-run.\n",
+        stderr);
+    return 1;
+  }
+
+  QApplication application(argc, argv);
+  acfee::ui::install_font_substitutions();
+  // The program ends when the wizard has no page left, not when the last window hides.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  acfee::ui::Wizard wizard;
+  QObject::connect(&wizard, &acfee::ui::Wizard::finished, &application, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+  wizard.start();
+  return QApplication::exec();
+}

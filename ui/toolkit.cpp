@@ -1,5 +1,6 @@
 #include "ui/toolkit.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFont>
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
@@ -48,8 +50,28 @@ void apply_text_colour(QWidget* control, QColor colour) {
   control->setPalette(palette);
 }
 
+// Text boxes and buttons of every kind take the focus; labels and frames never do.
+bool is_focus_control(const QWidget* control) {
+  return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractButton*>(control);
+}
+
 bool takes_focus(const QWidget* control) {
-  return control->focusPolicy() != Qt::NoFocus;
+  return is_focus_control(control) && (control->focusPolicy() & Qt::TabFocus);
+}
+
+// The option buttons of one frame form a group that Tab visits once, on its selected option:
+// the others give up their tab stop while one is selected. (Qt alone would stop on the first
+// option of the group in the chain, selected or not.)
+void update_option_tab_stops(const QWidget* container) {
+  const QList<QRadioButton*> options =
+      container->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+  const bool any_selected = std::any_of(options.begin(), options.end(), [](QRadioButton* option) {
+    return option->autoExclusive() && option->isChecked();
+  });
+  for (QRadioButton* option : options) {
+    if (!option->autoExclusive()) continue;
+    option->setFocusPolicy(!any_selected || option->isChecked() ? Qt::StrongFocus : Qt::NoFocus);
+  }
 }
 
 }  // namespace
@@ -145,6 +167,8 @@ QRadioButton* PageWindow::add_option_button(QWidget* container, const QString& c
                                             int tab_index) {
   auto* option = new QRadioButton(caption, container);
   place(option, container, box, tab_index);
+  connect(option, &QAbstractButton::toggled, this,
+          [container] { update_option_tab_stops(container); });
   return option;
 }
 
@@ -167,11 +191,16 @@ int PageWindow::tab_index_of(const QWidget* control) const {
 void PageWindow::chain_tab_order() {
   std::vector<std::pair<int, QWidget*>> stops;
   std::copy_if(tab_stops_.begin(), tab_stops_.end(), std::back_inserter(stops),
-               [](const auto& stop) { return takes_focus(stop.second); });
+               [](const auto& stop) { return is_focus_control(stop.second); });
   std::stable_sort(stops.begin(), stops.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Qt leaves a control without focus out of setTabOrder, so an option that has given up its
+  // stop for now takes part in the chain for a moment: selecting it later gives its stop back.
+  for (const auto& [tab_index, control] : stops) control->setFocusPolicy(Qt::StrongFocus);
   for (std::size_t i = 1; i < stops.size(); ++i)
     QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
+  for (const auto& [tab_index, control] : stops)
+    if (qobject_cast<QRadioButton*>(control)) update_option_tab_stops(control->parentWidget());
   tab_order_chained_ = true;
 }
 

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <array>
+#include <vector>
 
 #include "ui/page_id.h"
 #include "ui/toolkit.h"
@@ -36,10 +37,10 @@ class Wizard : public QObject {
   void close_all_pages(PageId pressed);  // the pressed page first, then every other
 
   // The steps the pages' buttons run.
-  void accept_notice();             // Command1 on Frm
-  void forward_from(PageId id);     // an accepted next, or nxt on frm_dj
-  void back_from(PageId id);        // back
-  void exit_from(PageId id);        // exit, and every page's close box
+  void accept_notice();          // Command1 on Frm
+  void forward_from(PageId id);  // an accepted next, or nxt on frm_dj
+  void back_from(PageId id);     // back
+  void exit_from(PageId id);     // exit, and every page's close box
 
   // The current instance of a page, or nullptr when it is absent.
   PageWindow* page(PageId id) const;
@@ -56,6 +57,7 @@ class Wizard : public QObject {
   PageWindow* create(PageId id);
 
   std::array<QPointer<PageWindow>, page_count> pages_;
+  std::vector<QPointer<PageWindow>> closed_;  // closed, their deletion still pending
 };
 
 }  // namespace acfee::ui
