@@ -137,6 +137,7 @@ class ResultPageTest : public QObject {
 
     auto* output_page = wizard.page<Frm_n_dj>();
     testing::click(output_page->Opt2);
+    testing::type_into(output_page->Txt1[1], "10000");
     QVERIFY(testing::expect_no_message_box([&] { testing::click(output_page->next); }));
     page = wizard.page<frm_dj>();
     QVERIFY(page);
