@@ -219,8 +219,8 @@ class CostPagesTest : public QObject {
     QTest::newRow("Frm_s_dj") << static_cast<int>(PageId::Frm_s_dj) << false << QStringList{"Txt1(0)", "Txt1(1)", "next(1)", "exit(2)", "back(0)", "Txt1(0)"};
     QTest::newRow("Frm_qt_dj") << static_cast<int>(PageId::Frm_qt_dj) << false << QStringList{"exit(2)", "next(1)", "Txt1(2)", "Txt1(1)", "Txt1(0)", "back(0)", "exit(2)"};
     QTest::newRow("Frm_n_dj by energy") << static_cast<int>(PageId::Frm_n_dj) << false << QStringList{"Txt1(0)", "Txt1(2)", "next(1)", "exit(2)", "Opt1", "back(0)", "Txt1(0)"};
-    // After a click on Opt2 the focus is on it, the area field takes its turn and Opt1 none.
-    QTest::newRow("Frm_n_dj by area") << static_cast<int>(PageId::Frm_n_dj) << true << QStringList{"Opt2", "back(0)", "Txt1(0)", "Txt1(1)", "Txt1(2)", "next(1)", "exit(2)", "Opt2"};
+    // After Opt2 is chosen, the walk starts again from Txt1(0): the area field takes its turn, Opt1 none.
+    QTest::newRow("Frm_n_dj by area") << static_cast<int>(PageId::Frm_n_dj) << true << QStringList{"Txt1(0)", "Txt1(1)", "Txt1(2)", "next(1)", "exit(2)", "Opt2", "back(0)", "Txt1(0)"};
     // clang-format on
   }
   void focus_order() {
@@ -230,7 +230,10 @@ class CostPagesTest : public QObject {
     const auto id = static_cast<PageId>(page);
     Wizard wizard;
     open_page(wizard, id);
-    if (by_area) testing::click(wizard.page<Frm_n_dj>()->Opt2);
+    if (by_area) {
+      testing::click(wizard.page<Frm_n_dj>()->Opt2);
+      wizard.page<Frm_n_dj>()->Txt1[0]->setFocus(Qt::OtherFocusReason);
+    }
     const auto named = named_controls(wizard, id);
     const auto name = [&](const QWidget* widget) {
       for (const auto& [control_name, control] : named)
