@@ -60,8 +60,8 @@ bool takes_focus(const QWidget* control) {
 }
 
 // The option buttons of one frame form a group that Tab visits once, on its selected option:
-// the others give up their tab stop while one is selected. (Qt alone would stop on the first
-// option of the group in the chain, selected or not.)
+// while one is selected, the others give up their tab stop (a click still focuses them). Qt
+// alone would stop on the first option of the group in the chain, selected or not.
 void update_option_tab_stops(const QWidget* container) {
   const QList<QRadioButton*> options =
       container->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
@@ -70,7 +70,7 @@ void update_option_tab_stops(const QWidget* container) {
   });
   for (QRadioButton* option : options) {
     if (!option->autoExclusive()) continue;
-    option->setFocusPolicy(!any_selected || option->isChecked() ? Qt::StrongFocus : Qt::NoFocus);
+    option->setFocusPolicy(!any_selected || option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
   }
 }
 
@@ -221,6 +221,7 @@ void PageWindow::show_message(const QString& prompt) {
   QMessageBox box(QMessageBox::NoIcon, application_title(), prompt, QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);
   box.exec();
+  activateWindow();  // the page takes the input again, wherever the platform sent it
 }
 
 bool PageWindow::accepted_or_reported(const CheckResult& result,
