@@ -189,18 +189,15 @@ int PageWindow::tab_index_of(const QWidget* control) const {
 }
 
 void PageWindow::chain_tab_order() {
+  // Options without a tab stop for now are chained too, in their place: selecting one later
+  // gives its stop back.
   std::vector<std::pair<int, QWidget*>> stops;
   std::copy_if(tab_stops_.begin(), tab_stops_.end(), std::back_inserter(stops),
                [](const auto& stop) { return is_focus_control(stop.second); });
   std::stable_sort(stops.begin(), stops.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  // Qt leaves a control without focus out of setTabOrder, so an option that has given up its
-  // stop for now takes part in the chain for a moment: selecting it later gives its stop back.
-  for (const auto& [tab_index, control] : stops) control->setFocusPolicy(Qt::StrongFocus);
   for (std::size_t i = 1; i < stops.size(); ++i)
     QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
-  for (const auto& [tab_index, control] : stops)
-    if (qobject_cast<QRadioButton*>(control)) update_option_tab_stops(control->parentWidget());
   tab_order_chained_ = true;
 }
 

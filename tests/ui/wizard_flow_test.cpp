@@ -425,9 +425,9 @@ class WizardFlowTest : public QObject {
   }
 
   void close_all_pages_closes_the_pressed_page_first() {
+    std::vector<PageWindow*> destroyed_order;  // outlives the wizard and so every page
     Wizard wizard;
     walk_to(wizard, PageId::Frm_s_dj);
-    std::vector<PageWindow*> destroyed_order;
     for (const QPointer<PageWindow>& page : existing_pages(wizard))
       connect(page, &QObject::destroyed, this,
               [&destroyed_order, raw = page.data()] { destroyed_order.push_back(raw); });
