@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   }
 
   QApplication application(argc, argv);
-  acfee::ui::install_font_substitutions();
+  acfee::ui::install_fonts();
   // The program ends when the wizard has no page left, not when the last window hides.
   QApplication::setQuitOnLastWindowClosed(false);
 

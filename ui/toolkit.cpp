@@ -1,6 +1,7 @@
 #include "ui/toolkit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFont>
@@ -80,7 +81,7 @@ QString application_title() {
   return QString::fromUtf8(product::title);
 }
 
-void install_font_substitutions() {
+void install_fonts() {
   QFont::insertSubstitutions(song_family, {
                                               QStringLiteral("AR PL UMing CN"),
                                               QStringLiteral("AR PL UMing TW"),
@@ -91,6 +92,9 @@ void install_font_substitutions() {
                                               QStringLiteral("WenQuanYi Micro Hei"),
                                               QStringLiteral("Droid Sans Fallback"),
                                           });
+  // The pages are laid out for a Chinese dialog font of this size: a wider Latin default would
+  // push short captions such as "元/KWh" out of their boxes.
+  QApplication::setFont(QFont(song_family, 9));
 }
 
 std::string text_of(const QLineEdit* box) {

@@ -56,14 +56,18 @@ struct Font {
   bool bold = false;
 };
 inline constexpr Font default_font{};
-constexpr Font song(double points, bool bold = false) { return Font{points, bold}; }
+constexpr Font song(double points, bool bold = false) {
+  return Font{points, bold};
+}
 
 // The title of every message box.
 QString application_title();
 
-// Registers the substitutes for "宋体" (AR PL UMing, then Noto Serif CJK SC, then any CJK font),
-// so that a machine without it shows a Song/Ming-style face. Call once after QApplication exists.
-void install_font_substitutions();
+// Makes "宋体" 9 pt the default dialog font, the one controls without a font of their own use,
+// and registers the substitutes for "宋体" (AR PL UMing, then Noto Serif CJK SC, then any CJK
+// font), so that a machine without it shows a Song/Ming-style face. Call once after
+// QApplication exists.
+void install_fonts();
 
 // The text of a text box, as UTF-8 for the model and the checks.
 std::string text_of(const QLineEdit* box);

@@ -140,7 +140,7 @@ void prepare_application() {
           return;
         if (platform_handler) platform_handler(type, context, message);
       });
-  install_font_substitutions();
+  install_fonts();
   // The wizard ends the program through its finished signal, never through the last window.
   QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -339,8 +339,10 @@ bool check_controls(const PageWindow& page, const std::vector<ControlRow>& rows)
                           .arg(song)
                           .arg(row.font_points)
                           .arg(row.bold ? QStringLiteral(" bold") : QString()));
-    } else if (font.family() == song) {
-      mismatch(row, QStringLiteral("font \"%1\", expected the default font").arg(font.family()));
+    } else if (control->testAttribute(Qt::WA_SetFont)) {
+      mismatch(row, QStringLiteral("font \"%1\" %2 pt of its own, expected the default dialog font")
+                        .arg(font.family())
+                        .arg(font.pointSizeF()));
     }
   }
   return all_match;

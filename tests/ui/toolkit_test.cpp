@@ -47,7 +47,7 @@ struct SmallPage {
   QLineEdit* third_box =
       window.add_text_box(&window, {1440, 1920, 1215, 270}, default_font, QString(), 4);
   QCheckBox* check = window.add_check_box(&window, QStringLiteral("check"), {120, 2280, 1500, 255},
-                                          default_font, QColor(0, 0, 255), QString(), 7);
+                                          song(12, true), QColor(0, 0, 255), QString(), 7);
   QPushButton* low_button =
       window.add_command_button(&window, QStringLiteral("low"), {1800, 2520, 975, 375}, 2);
   QPushButton* high_button =
@@ -358,8 +358,11 @@ class ToolkitTest : public QObject {
     QCOMPARE(bold_label->font().pointSizeF(), 14.25);
     QVERIFY(bold_label->font().bold());
     QCOMPARE(song_check->font().pointSizeF(), 10.5);
-    QCOMPARE(plain->font(), page.window.font());  // the toolkit's default font, untouched
-    QVERIFY(plain->font().family() != song_family);
+    // A control without a font of its own shows the default dialog font, 宋体 9 pt.
+    QVERIFY(!plain->testAttribute(Qt::WA_SetFont));
+    QCOMPARE(plain->font(), page.window.font());
+    QCOMPARE(plain->font().family(), song_family);
+    QCOMPARE(plain->font().pointSizeF(), 9.0);
   }
 
   void song_is_drawn_with_a_chinese_face() {
@@ -378,7 +381,7 @@ class ToolkitTest : public QObject {
   void text_colours_show_on_labels_and_check_boxes() {
     SmallPage page;
     QLabel* red = page.window.add_label(&page.window, QStringLiteral("MMMM"), {0, 0, 1500, 375},
-                                        default_font, 11, QColor(192, 0, 0));
+                                        song(14.25, true), 11, QColor(192, 0, 0));
     QVERIFY(show_and_activate(page.window));
     // Some pixel of each caption is drawn in exactly its colour.
     const auto shows_colour = [](QWidget* control, QColor colour) {
