@@ -28,18 +28,12 @@ namespace {
 
 using testing::WorkedExample;
 
-constexpr std::array<const char*, page_count> page_names{"Frm",      "Frm_d_dj",  "Frm_r_dj",
-                                                         "Frm_s_dj", "Frm_qt_dj", "Frm_n_dj",
-                                                         "frm_dj",   "Frm_fpcs",  "Frm_fpdj"};
-
 QString name_of(PageId id) {
-  return QString::fromLatin1(page_names[static_cast<std::size_t>(id)]);
+  return testing::page_names({id}).front();
 }
 
 QStringList names_of(const std::vector<PageId>& pages) {
-  QStringList names;
-  for (PageId id : pages) names << name_of(id);
-  return names;
+  return testing::page_names(pages);
 }
 
 PageId after(PageId id) {

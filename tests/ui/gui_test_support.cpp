@@ -260,6 +260,15 @@ std::vector<PageId> visible_pages(const Wizard& wizard) {
   return visible;
 }
 
+QStringList page_names(const std::vector<PageId>& pages) {
+  QStringList names;
+  for (PageId id : pages) {
+    const std::string_view name = page_name(id);
+    names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+  }
+  return names;
+}
+
 void walk_to_result_page(Wizard& wizard, const WorkedExample& e) {
   Frm* notice = wizard.page<Frm>();
   if (!notice) {

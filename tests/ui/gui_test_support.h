@@ -4,6 +4,7 @@
 // message box that no test expects fails the test instead of hanging it.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -45,6 +46,9 @@ std::vector<QWidget*> tab_walk(int count);
 
 // The pages of `wizard` that are visible now.
 std::vector<PageId> visible_pages(const Wizard& wizard);
+
+// The class names of pages, for comparisons that read well when they fail.
+QStringList page_names(const std::vector<PageId>& pages);
 
 // The worked example: the texts a user types on the five cost pages.
 struct WorkedExample {

@@ -35,14 +35,8 @@ namespace {
 
 using testing::WorkedExample;
 
-constexpr std::array<const char*, page_count> page_names{"Frm",      "Frm_d_dj",  "Frm_r_dj",
-                                                         "Frm_s_dj", "Frm_qt_dj", "Frm_n_dj",
-                                                         "frm_dj",   "Frm_fpcs",  "Frm_fpdj"};
-
 QStringList names_of(const std::vector<PageId>& pages) {
-  QStringList names;
-  for (PageId id : pages) names << QString::fromLatin1(page_names[static_cast<std::size_t>(id)]);
-  return names;
+  return testing::page_names(pages);
 }
 QStringList name_of(PageId id) {
   return names_of({id});
@@ -290,7 +284,7 @@ class WizardFlowTest : public QObject {
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("close_box");
     for (std::size_t i = 1; i < page_count; ++i) {
-      const QByteArray name = page_names[i];
+      const QByteArray name(page_name(static_cast<PageId>(i)).data());
       QTest::newRow(name + " exit") << static_cast<int>(i) << false;
       QTest::newRow(name + " close box") << static_cast<int>(i) << true;
     }
