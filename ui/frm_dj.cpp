@@ -76,6 +76,10 @@ frm_dj::frm_dj(Wizard& wizard)
   Chk = add_check_box(Frame1, QStringLiteral(u"计算风机盘管的时间单价"), {480, 2160, 3255, 375}, song(12, true), QColor(255, 0, 0), QStringLiteral(u"计算某风机盘管的时间单价！"), 4);
   // clang-format on
 
+  // Each field is named by the caption beside it, for assistive technology.
+  name_field_by(Label2[0], Txt1[0]);
+  name_field_by(Label2[1], Txt1[1]);
+
   connect(Chk, &QCheckBox::clicked, this, [this] { nxt->setVisible(Chk->isChecked()); });
   connect(nxt, &QPushButton::clicked, this, [this] { wizard_.forward_from(id); });
   connect(back, &QPushButton::clicked, this, [this] { wizard_.back_from(id); });

@@ -28,6 +28,12 @@ Frm_qt_dj::Frm_qt_dj(Wizard& wizard)
   Txt1[2] = add_text_box(Frame1, {2280, 1320, 1215, 270}, default_font, QStringLiteral(u"每一个月计提的中央空调管理利润!"), 3);
   Label2[1] = add_label(Frame1, QStringLiteral(u"元/月"), {3600, 1320, 735, 255}, song(10.5), 11);
   // clang-format on
+
+  // Each field is named by the caption beside it, for assistive technology.
+  name_field_by(Label1[0], Txt1[0]);
+  name_field_by(Label1[2], Txt1[1]);
+  name_field_by(Label1[1], Txt1[2]);
+
   connect(back, &QPushButton::clicked, this, [this] { wizard_.back_from(id); });
   connect(next, &QPushButton::clicked, this, [this] {
     if (accepted_or_reported(check_qt_dj(texts_of(Txt1)), Txt1)) wizard_.forward_from(id);

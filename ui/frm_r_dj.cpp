@@ -28,6 +28,12 @@ Frm_r_dj::Frm_r_dj(Wizard& wizard)
   Txt1[2] = add_text_box(Frame1, {2880, 1185, 1095, 270}, default_font, QString(), 3);
   Label1[4] = add_label(Frame1, QStringLiteral(u"元/月"), {4080, 1320, 615, 255}, song(9.75), 10);
   // clang-format on
+
+  // Each field is named by the caption beside it, for assistive technology.
+  name_field_by(Label1[0], Txt1[0]);
+  name_field_by(Label1[1], Txt1[1]);
+  name_field_by(Label1[2], Txt1[2]);
+
   connect(back, &QPushButton::clicked, this, [this] { wizard_.back_from(id); });
   connect(next, &QPushButton::clicked, this, [this] {
     if (accepted_or_reported(check_r_dj(texts_of(Txt1)), Txt1)) wizard_.forward_from(id);

@@ -25,6 +25,11 @@ Frm_s_dj::Frm_s_dj(Wizard& wizard)
   Txt1[1] = add_text_box(Frame1, {1800, 960, 1215, 270}, default_font, QString(), 2);
   Label1[3] = add_label(Frame1, QStringLiteral(u"元/吨"), {3240, 960, 615, 255}, song(9.75), 8);
   // clang-format on
+
+  // Each field is named by the caption beside it, for assistive technology.
+  name_field_by(Label1[0], Txt1[0]);
+  name_field_by(Label1[1], Txt1[1]);
+
   connect(back, &QPushButton::clicked, this, [this] { wizard_.back_from(id); });
   connect(next, &QPushButton::clicked, this, [this] {
     if (accepted_or_reported(check_s_dj(texts_of(Txt1)), Txt1)) wizard_.forward_from(id);

@@ -101,6 +101,10 @@ std::string text_of(const QLineEdit* box) {
   return box->text().toStdString();
 }
 
+void name_field_by(QLabel* caption, QLineEdit* field) {
+  caption->setBuddy(field);
+}
+
 void select_option(QRadioButton* option) {
   // click() checks the option, unchecks the other option of its frame and emits clicked, as a
   // user's click does, whether or not the page is visible yet.

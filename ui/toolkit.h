@@ -79,6 +79,10 @@ std::array<std::string, N> texts_of(const std::array<QLineEdit*, N>& boxes) {
   return texts;
 }
 
+// Names a text box by the caption to its left, so that assistive technology reads the caption
+// as the field's name.
+void name_field_by(QLabel* caption, QLineEdit* field);
+
 // Selects an option button in code and raises its click, as a user's click would.
 void select_option(QRadioButton* option);
 
