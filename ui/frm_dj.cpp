@@ -23,10 +23,6 @@ namespace acfee::ui {
 
 namespace {
 
-QString from_utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The texts of the five cost pages, which exist, hidden, whenever this page is created.
 CostTexts cost_texts(const Wizard& wizard) {
   const auto* d = wizard.page<Frm_d_dj>();
@@ -90,13 +86,13 @@ frm_dj::frm_dj(Wizard& wizard)
   const CostTexts texts = cost_texts(wizard_);
   const auto result = compute_unit_prices(cost_inputs_from_texts(texts));
   if (const auto* prices = std::get_if<UnitPrices>(&result)) {
-    Label3[1]->setText(QString::fromStdString(prices->base_fee_unit));
-    Txt1[0]->setText(QString::fromStdString(format_price(prices->usage_fee)));
-    Txt1[1]->setText(QString::fromStdString(format_price(prices->base_fee)));
+    Label3[1]->setText(qt_text(prices->base_fee_unit));
+    Txt1[0]->setText(qt_text(format_price(prices->usage_fee)));
+    Txt1[1]->setText(qt_text(format_price(prices->base_fee)));
   } else {
     // No figures to show: the unit still names the basis, the fee fields stay empty.
-    Label3[1]->setText(from_utf8(base_fee_unit(texts.base_fee_mode)));
-    show_message(from_utf8(no_result_message(std::get<NoResult>(result))));
+    Label3[1]->setText(qt_text(base_fee_unit(texts.base_fee_mode)));
+    show_message(qt_text(no_result_message(std::get<NoResult>(result))));
   }
 }
 

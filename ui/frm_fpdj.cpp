@@ -18,13 +18,7 @@
 
 namespace acfee::ui {
 
-namespace {
-
-QString from_utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Frm_fpdj::Frm_fpdj(Wizard& wizard)
     : PageWindow(QStringLiteral(u"风机盘管时间单价"), 5220, 3285), wizard_(wizard) {
@@ -68,14 +62,14 @@ Frm_fpdj::Frm_fpdj(Wizard& wizard)
   const BaseFeeMode mode = wizard_.page<Frm_n_dj>()->base_fee_mode();
   const auto result = compute_fan_coil_prices(inputs, usage_fee, base_fee, mode);
 
-  Frame->setTitle(QString::fromStdString(fan_coil_caption(inputs.model_name)));
+  Frame->setTitle(qt_text(fan_coil_caption(inputs.model_name)));
   if (const auto* prices = std::get_if<FanCoilPrices>(&result)) {
-    Txt[0]->setText(QString::fromStdString(format_price(prices->high_time_price)));
-    Txt[1]->setText(QString::fromStdString(format_price(prices->middle_time_price)));
-    Txt[2]->setText(QString::fromStdString(format_price(prices->low_time_price)));
-    Txt[3]->setText(QString::fromStdString(format_price(prices->monthly_base_fee)));
+    Txt[0]->setText(qt_text(format_price(prices->high_time_price)));
+    Txt[1]->setText(qt_text(format_price(prices->middle_time_price)));
+    Txt[2]->setText(qt_text(format_price(prices->low_time_price)));
+    Txt[3]->setText(qt_text(format_price(prices->monthly_base_fee)));
   } else {
-    show_message(from_utf8(no_result_message(std::get<NoResult>(result))));
+    show_message(qt_text(no_result_message(std::get<NoResult>(result))));
   }
 }
 

@@ -97,6 +97,10 @@ void install_fonts() {
   QApplication::setFont(QFont(song_family, 9));
 }
 
+QString qt_text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 std::string text_of(const QLineEdit* box) {
   return box->text().toStdString();
 }
@@ -232,7 +236,7 @@ void PageWindow::show_message(const QString& prompt) {
 bool PageWindow::accepted_or_reported(const CheckResult& result,
                                       std::span<QLineEdit* const> fields) {
   if (result.accepted) return true;
-  show_message(QString::fromStdString(result.message));
+  show_message(qt_text(result.message));
   const auto index = static_cast<std::size_t>(result.focus_index);
   if (index < fields.size() && fields[index]) fields[index]->setFocus(Qt::OtherFocusReason);
   return false;

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,9 @@ QString application_title();
 // font), so that a machine without it shows a Song/Ming-style face. Call once after
 // QApplication exists.
 void install_fonts();
+
+// A UTF-8 text of the model or the checks, for a control.
+QString qt_text(std::string_view utf8);
 
 // The text of a text box, as UTF-8 for the model and the checks.
 std::string text_of(const QLineEdit* box);
