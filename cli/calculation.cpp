@@ -9,10 +9,9 @@ std::variant<Calculation, NoResult> calculate(const CalculatorRequest& request) 
   const CostInputs inputs = cost_inputs_from_texts(request.cost);
   auto steps = compute_unit_price_steps(inputs);
   if (const auto* reason = std::get_if<NoResult>(&steps)) return *reason;
-  auto prices = compute_unit_prices(inputs);
-  if (const auto* reason = std::get_if<NoResult>(&prices)) return *reason;
+  const auto& computed = std::get<UnitPriceSteps>(steps);
 
-  Calculation calculation{std::get<UnitPriceSteps>(steps), std::get<UnitPrices>(prices), {}};
+  Calculation calculation{computed, unit_prices_of(computed, inputs.base_fee_mode), {}};
   if (!request.fan_coil) return calculation;
 
   // The fan-coil page reads the fees from the result page's fields: the "0.00#" texts written

@@ -88,8 +88,11 @@ std::variant<UnitPriceSteps, NoResult> compute_unit_price_steps(const CostInputs
 std::variant<UnitPrices, NoResult> compute_unit_prices(const CostInputs& inputs) {
   auto steps = compute_unit_price_steps(inputs);
   if (const auto* reason = std::get_if<NoResult>(&steps)) return *reason;
-  const auto& s = std::get<UnitPriceSteps>(steps);
-  return UnitPrices{s.usage_fee, s.base_fee, std::string(base_fee_unit(inputs.base_fee_mode))};
+  return unit_prices_of(std::get<UnitPriceSteps>(steps), inputs.base_fee_mode);
+}
+
+UnitPrices unit_prices_of(const UnitPriceSteps& steps, BaseFeeMode mode) {
+  return UnitPrices{steps.usage_fee, steps.base_fee, std::string(base_fee_unit(mode))};
 }
 
 }  // namespace acfee

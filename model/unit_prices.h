@@ -64,4 +64,7 @@ struct UnitPrices {
 
 [[nodiscard]] std::variant<UnitPrices, NoResult> compute_unit_prices(const CostInputs& inputs);
 
+// The two fees and the unit of the base fee, from steps already computed for `mode`.
+UnitPrices unit_prices_of(const UnitPriceSteps& steps, BaseFeeMode mode);
+
 }  // namespace acfee

@@ -26,8 +26,7 @@ using testing::WorkedExample;
 const QString fp68_caption = QStringLiteral(u"FP-68型风机盘管的时间单价：");
 
 QString message_text(NoResult reason) {
-  const std::string_view text = no_result_message(reason);
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return qt_text(no_result_message(reason));
 }
 
 // From a fresh wizard to Frm_fpcs, with the two fees on frm_dj typed over.

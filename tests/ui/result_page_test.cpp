@@ -27,8 +27,7 @@ const QString per_kw = QStringLiteral(u"元/月·KW");
 const QString per_square_metre = QStringLiteral(u"元/月·平方米");
 
 QString message_text(NoResult reason) {
-  const std::string_view text = no_result_message(reason);
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return qt_text(no_result_message(reason));
 }
 
 // A started wizard showing frm_dj for `example`.
