@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <string_view>
 
-#include "model/numbers.h"
+#include "model/carry.h"
 
 namespace acfee {
 
@@ -15,10 +14,11 @@ namespace {
 // never handed a value that is not finite.
 class Carrier {
  public:
-  // Written with number_text and read back with `read`.
-  double operator()(double x, double (*read)(std::string_view) = leading_number) {
+  // Written with number_text and read back; leading_number and number_value read every such
+  // text alike, so the steps that read with number_value need nothing of their own.
+  double operator()(double x) {
     if (!in_range_ || !std::isfinite(x)) return fail();
-    const double value = read(number_text(x));
+    const double value = carried(x);
     // A value within a few units of the 15th digit below the largest double rounds up beyond it.
     if (!std::isfinite(value)) return fail();
     return value;
@@ -65,7 +65,7 @@ std::variant<UnitPriceSteps, NoResult> compute_unit_price_steps(const CostInputs
                            in.chiller_input_kw);
   s.power_cost_per_hour = carry(s.total_input_kw * in.power_price);
   // The labour cost passes through its text twice; the second passage changes nothing.
-  s.labour_cost_per_hour = carry(carry(in.staff_wages / (in.work_days * 8)), number_value);
+  s.labour_cost_per_hour = carry(carry(in.staff_wages / (in.work_days * 8)));
   s.power_labour_cost_per_hour = carry(s.power_cost_per_hour + s.labour_cost_per_hour);
   s.water_cost_per_hour = carry((in.makeup_water * in.water_price) / (in.work_days * 8));
   s.running_cost_per_hour = carry(s.power_labour_cost_per_hour + s.water_cost_per_hour);
@@ -74,7 +74,7 @@ std::variant<UnitPriceSteps, NoResult> compute_unit_price_steps(const CostInputs
   s.monthly_fixed_cost = carry(in.operating_profit + s.monthly_accruals);
   s.unmetered_cost_per_hour = carry(s.running_cost_per_hour * (1 - in.metered_percent / 100));
   s.unmetered_cost_per_month = carry((s.unmetered_cost_per_hour * in.work_days) * 8);
-  s.monthly_base_total = carry(s.monthly_fixed_cost + s.unmetered_cost_per_month, number_value);
+  s.monthly_base_total = carry(s.monthly_fixed_cost + s.unmetered_cost_per_month);
   // The two fees; the usage fee is twice the metered share, the doubling being exact.
   s.base_fee = carry(s.monthly_base_total / (by_area ? in.served_area : in.chiller_output_kw));
   s.metered_share_per_kw = carry((in.metered_percent / 100) / in.chiller_output_kw);
