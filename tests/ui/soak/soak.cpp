@@ -30,6 +30,14 @@ constexpr int warm_up_walks = 10;
 // within a few hundred walks.
 constexpr long allowed_growth_kib = 2048;
 
+// AddressSanitizer keeps freed memory resident in its quarantine, so growth means nothing in that
+// build; there LeakSanitizer judges leaks at exit instead.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool growth_judged = false;
+#else
+constexpr bool growth_judged = true;
+#endif
+
 // Resident memory, after handing freed heap back to the system so that only live memory counts.
 long resident_kib() {
   malloc_trim(0);
@@ -124,10 +132,13 @@ int main(int argc, char** argv) {
   bool grew = false;
   if (soak.resident_after_warm_up_kib) {
     const long growth = soak.resident_after_last_kib - *soak.resident_after_warm_up_kib;
-    grew = growth > acfee::ui::soak::allowed_growth_kib;
+    grew = acfee::ui::soak::growth_judged && growth > acfee::ui::soak::allowed_growth_kib;
     std::printf("resident memory after %d walks: %ld KiB, after the last: %ld KiB (%+ld KiB%s)\n",
                 acfee::ui::soak::warm_up_walks, *soak.resident_after_warm_up_kib,
-                soak.resident_after_last_kib, growth, grew ? ", too much growth" : "");
+                soak.resident_after_last_kib, growth,
+                grew                              ? ", too much growth"
+                : !acfee::ui::soak::growth_judged ? ", not judged under AddressSanitizer"
+                                                  : "");
   } else {
     std::printf("resident memory after the last walk: %ld KiB (too few walks to compare)\n",
                 soak.resident_after_last_kib);
