@@ -18,7 +18,10 @@ int main(int argc, char** argv) {
   window.setWindowTitle(QStringLiteral(u"版权申明"));
   window.resize(acfee::ui::to_pixels(4740), acfee::ui::to_pixels(3195));
   QLabel line(QStringLiteral(u"中央空调收费单价核算"), &window);
-  line.setFont(QFont(QStringLiteral(u"宋体"), 14));
+  QFont title_font(QStringLiteral(u"宋体"));  // the notice page's title line
+  title_font.setPointSizeF(14.25);
+  title_font.setBold(true);
+  line.setFont(title_font);
   line.move(acfee::ui::to_pixels(180), acfee::ui::to_pixels(240));
   window.show();
   return QApplication::exec();
