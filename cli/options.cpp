@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "acfee_version.h"
 #include "cli/field_options.h"
 #include "cli/request.h"
 
@@ -126,11 +127,18 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
           ->group(fee_group);
   app.add_flag("--json", request.json, "print one JSON object (see below)");
 
+  // --version: the same version the wizard's notice page shows.
+  app.set_version_flag("--version", std::string("acfee-calc ") + acfee::version,
+                       "print the version and exit");
+
   try {
     auto args = arguments_for_parsing(app, argc, argv);
     app.parse(args);
   } catch (const CLI::CallForHelp&) {
     out << app.help();
+    return {std::nullopt, exit_success};
+  } catch (const CLI::CallForVersion& version) {
+    out << version.what() << "\n";
     return {std::nullopt, exit_success};
   } catch (const CLI::ParseError& e) {
     return usage_error(err, e.what());

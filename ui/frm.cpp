@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "acfee_version.h"
 #include "ui/product_info.h"
 #include "ui/wizard.h"
 
@@ -14,7 +15,7 @@ namespace {
 QString title_line() {
   return QString::fromUtf8(product::title) + QLatin1Char('\n') +
          QString::fromUtf8(product::makers) + QLatin1Char('\n') + QStringLiteral(u"版本 ") +
-         QString::fromUtf8(product::version);
+         QString::fromUtf8(acfee::version);
 }
 
 QString rights_line() {

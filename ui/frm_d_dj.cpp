@@ -35,12 +35,13 @@ Frm_d_dj::Frm_d_dj(Wizard& wizard)
   Label1[5] = add_label(Frame1, QStringLiteral(u"KW/h"), {3720, 1680, 495, 255}, song(9.75), 14);
   // clang-format on
 
-  // Each field is named by the caption beside it, for assistive technology.
-  name_field_by(Label1[8], Txt1[4]);
-  name_field_by(Label1[0], Txt1[0]);
-  name_field_by(Label1[1], Txt1[1]);
-  name_field_by(Label1[2], Txt1[2]);
-  name_field_by(Label1[3], Txt1[3]);
+  // Each field is named by the caption beside it and described with its unit, for assistive
+  // technology.
+  name_field_by(Label1[8], Txt1[4], Label1[9]);
+  name_field_by(Label1[0], Txt1[0], Label1[4]);
+  name_field_by(Label1[1], Txt1[1], Label1[7]);
+  name_field_by(Label1[2], Txt1[2], Label1[6]);
+  name_field_by(Label1[3], Txt1[3], Label1[5]);
 
   connect(next, &QPushButton::clicked, this, [this] {
     if (accepted_or_reported(check_d_dj(texts_of(Txt1)), Txt1)) wizard_.forward_from(id);

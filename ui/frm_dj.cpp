@@ -72,9 +72,9 @@ frm_dj::frm_dj(Wizard& wizard)
   Chk = add_check_box(Frame1, QStringLiteral(u"计算风机盘管的时间单价"), {480, 2160, 3255, 375}, song(12, true), QColor(255, 0, 0), QStringLiteral(u"计算某风机盘管的时间单价！"), 4);
   // clang-format on
 
-  // Each field is named by the caption beside it, for assistive technology.
-  name_field_by(Label2[0], Txt1[0]);
-  name_field_by(Label2[1], Txt1[1]);
+  // Each field is named by the caption beside it and described with its unit, for assistive
+  // technology; the base fee's unit is known once the prices are computed, below.
+  name_field_by(Label2[0], Txt1[0], Label3[0]);
 
   connect(Chk, &QCheckBox::clicked, this, [this] { nxt->setVisible(Chk->isChecked()); });
   connect(nxt, &QPushButton::clicked, this, [this] { wizard_.forward_from(id); });
@@ -92,8 +92,10 @@ frm_dj::frm_dj(Wizard& wizard)
   } else {
     // No figures to show: the unit still names the basis, the fee fields stay empty.
     Label3[1]->setText(qt_text(base_fee_unit(texts.base_fee_mode)));
-    show_message(qt_text(no_result_message(std::get<NoResult>(result))));
   }
+  name_field_by(Label2[1], Txt1[1], Label3[1]);
+  if (const auto* no_result = std::get_if<NoResult>(&result))
+    show_message(qt_text(no_result_message(*no_result)));
 }
 
 }  // namespace acfee::ui

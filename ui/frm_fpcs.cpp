@@ -31,11 +31,12 @@ Frm_fpcs::Frm_fpcs(Wizard& wizard)
   exit = add_command_button(this, QStringLiteral(u"退  出"), {3480, 2640, 975, 495}, 5);
   // clang-format on
 
-  // Each field is named by the caption beside it, for assistive technology.
+  // Each field is named by the caption beside it and described with its unit, for assistive
+  // technology.
   name_field_by(Label1[0], Txt[0]);
-  name_field_by(Label1[1], Txt[1]);
-  name_field_by(Label1[2], Txt[2]);
-  name_field_by(Label1[3], Txt[3]);
+  name_field_by(Label1[1], Txt[1], Label2[0]);
+  name_field_by(Label1[2], Txt[2], Label2[2]);
+  name_field_by(Label1[3], Txt[3], Label2[1]);
 
   connect(back, &QPushButton::clicked, this, [this] { wizard_.back_from(id); });
   connect(next, &QPushButton::clicked, this, [this] {

@@ -42,11 +42,12 @@ Frm_fpdj::Frm_fpdj(Wizard& wizard)
   Label2[2] = add_label(Frame, QStringLiteral(u"元/小时"), {3600, 2040, 735, 375}, song(10.5), 11);
   // clang-format on
 
-  // Each field is named by the caption beside it, for assistive technology.
-  name_field_by(Label1[3], Txt[3]);
-  name_field_by(Label1[0], Txt[0]);
-  name_field_by(Label1[2], Txt[1]);
-  name_field_by(Label1[1], Txt[2]);
+  // Each field is named by the caption beside it and described with its unit, for assistive
+  // technology.
+  name_field_by(Label1[3], Txt[3], Label2[3]);
+  name_field_by(Label1[0], Txt[0], Label2[0]);
+  name_field_by(Label1[2], Txt[1], Label2[1]);
+  name_field_by(Label1[1], Txt[2], Label2[2]);
 
   connect(back, &QPushButton::clicked, this, [this] { wizard_.back_from(id); });
   connect(exit, &QPushButton::clicked, this, [this] { wizard_.exit_from(id); });

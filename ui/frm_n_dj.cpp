@@ -44,10 +44,11 @@ Frm_n_dj::Frm_n_dj(Wizard& wizard)
   Label1[5] = add_label(Frame1, QStringLiteral(u"%"), {4200, 1080, 615, 255}, song(9.75), 14);
   // clang-format on
 
-  // Each field is named by the caption beside it, for assistive technology.
-  name_field_by(Label1[0], Txt1[0]);
-  name_field_by(Label1[1], Txt1[1]);
-  name_field_by(Label1[2], Txt1[2]);
+  // Each field is named by the caption beside it and described with its unit, for assistive
+  // technology.
+  name_field_by(Label1[0], Txt1[0], Label1[3]);
+  name_field_by(Label1[1], Txt1[1], Label1[4]);
+  name_field_by(Label1[2], Txt1[2], Label1[5]);
 
   // The area row belongs to the charging basis by area; hiding it keeps its text.
   connect(Opt1, &QRadioButton::clicked, this, [this] { set_area_row_visible(*this, false); });

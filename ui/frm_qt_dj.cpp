@@ -29,10 +29,11 @@ Frm_qt_dj::Frm_qt_dj(Wizard& wizard)
   Label2[1] = add_label(Frame1, QStringLiteral(u"元/月"), {3600, 1320, 735, 255}, song(10.5), 11);
   // clang-format on
 
-  // Each field is named by the caption beside it, for assistive technology.
-  name_field_by(Label1[0], Txt1[0]);
-  name_field_by(Label1[2], Txt1[1]);
-  name_field_by(Label1[1], Txt1[2]);
+  // Each field is named by the caption beside it and described with its unit, for assistive
+  // technology.
+  name_field_by(Label1[0], Txt1[0], Label2[0]);
+  name_field_by(Label1[2], Txt1[1], Label2[2]);
+  name_field_by(Label1[1], Txt1[2], Label2[1]);
 
   connect(back, &QPushButton::clicked, this, [this] { wizard_.back_from(id); });
   connect(next, &QPushButton::clicked, this, [this] {

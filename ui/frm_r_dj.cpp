@@ -29,10 +29,11 @@ Frm_r_dj::Frm_r_dj(Wizard& wizard)
   Label1[4] = add_label(Frame1, QStringLiteral(u"元/月"), {4080, 1320, 615, 255}, song(9.75), 10);
   // clang-format on
 
-  // Each field is named by the caption beside it, for assistive technology.
-  name_field_by(Label1[0], Txt1[0]);
-  name_field_by(Label1[1], Txt1[1]);
-  name_field_by(Label1[2], Txt1[2]);
+  // Each field is named by the caption beside it and described with its unit, for assistive
+  // technology.
+  name_field_by(Label1[0], Txt1[0], Label1[3]);
+  name_field_by(Label1[1], Txt1[1], Label1[5]);
+  name_field_by(Label1[2], Txt1[2], Label1[4]);
 
   connect(back, &QPushButton::clicked, this, [this] { wizard_.back_from(id); });
   connect(next, &QPushButton::clicked, this, [this] {

@@ -26,9 +26,10 @@ Frm_s_dj::Frm_s_dj(Wizard& wizard)
   Label1[3] = add_label(Frame1, QStringLiteral(u"元/吨"), {3240, 960, 615, 255}, song(9.75), 8);
   // clang-format on
 
-  // Each field is named by the caption beside it, for assistive technology.
-  name_field_by(Label1[0], Txt1[0]);
-  name_field_by(Label1[1], Txt1[1]);
+  // Each field is named by the caption beside it and described with its unit, for assistive
+  // technology.
+  name_field_by(Label1[0], Txt1[0], Label1[2]);
+  name_field_by(Label1[1], Txt1[1], Label1[3]);
 
   connect(back, &QPushButton::clicked, this, [this] { wizard_.back_from(id); });
   connect(next, &QPushButton::clicked, this, [this] {

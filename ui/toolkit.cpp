@@ -1,6 +1,8 @@
 #include "ui/toolkit.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -11,12 +13,15 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
+#include <QSvgRenderer>
 
 #include <algorithm>
 #include <limits>
@@ -75,6 +80,55 @@ void update_option_tab_stops(const QWidget* container) {
   }
 }
 
+// A page as assistive technology should see it: a window named by its caption. Qt would give a
+// top-level QWidget the role of a bare client area.
+class PageWindowAccessible : public QAccessibleWidget {
+ public:
+  explicit PageWindowAccessible(QWidget* page) : QAccessibleWidget(page, QAccessible::Window) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return widget()->windowTitle();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+// The message box as an alert, named by its title and described by its prompt, so that a screen
+// reader reads the rejection out when the box appears. Qt 6.4 announces a message box as a plain
+// dialog.
+class MessageBoxAccessible : public QAccessibleWidget {
+ public:
+  explicit MessageBoxAccessible(QMessageBox* box)
+      : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+  QString text(QAccessible::Text t) const override {
+    const auto* box = static_cast<const QMessageBox*>(widget());
+    switch (t) {
+      case QAccessible::Name:
+        return box->windowTitle();
+      case QAccessible::Description:
+      case QAccessible::Value:
+        return box->text();
+      default:
+        return QAccessibleWidget::text(t);
+    }
+  }
+};
+
+QAccessibleInterface* accessible_for(const QString& /*class_name*/, QObject* object) {
+  if (auto* page = qobject_cast<PageWindow*>(object)) return new PageWindowAccessible(page);
+  if (auto* box = qobject_cast<QMessageBox*>(object)) return new MessageBoxAccessible(box);
+  return nullptr;
+}
+
+// Once, when the first page is built, before any accessible interface of a page or a box exists.
+void install_accessible_factory() {
+  static const bool installed = [] {
+    QAccessible::installFactory(accessible_for);
+    return true;
+  }();
+  (void)installed;
+}
+
 }  // namespace
 
 QString application_title() {
@@ -105,8 +159,29 @@ std::string text_of(const QLineEdit* box) {
   return box->text().toStdString();
 }
 
-void name_field_by(QLabel* caption, QLineEdit* field) {
+void name_field_by(QLabel* caption, QLineEdit* field, const QLabel* unit) {
   caption->setBuddy(field);
+  if (unit) field->setAccessibleDescription(field_description(field->toolTip(), unit->text()));
+}
+
+QString field_description(const QString& tool_tip, const QString& unit) {
+  const QString unit_part = QStringLiteral(u"单位：") + unit;
+  return tool_tip.isEmpty() ? unit_part : tool_tip + QLatin1Char(' ') + unit_part;
+}
+
+QIcon application_icon() {
+  // Drawn here rather than through an icon-engine plugin, which a system need not have.
+  QSvgRenderer renderer(QStringLiteral(":/icon/io.github.acfee.acfee.svg"));
+  QIcon icon;
+  for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
 }
 
 void select_option(QRadioButton* option) {
@@ -118,7 +193,9 @@ void select_option(QRadioButton* option) {
 PageWindow::PageWindow(const QString& caption, int client_width, int client_height)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint) {
+  install_accessible_factory();
   setWindowTitle(caption);
+  setWindowIcon(application_icon());
   resize(to_pixels(client_width), to_pixels(client_height));  // the border stays sizable
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect placed(QPoint(0, 0), size());

@@ -10,9 +10,14 @@
 // wizard decides. Option buttons selected in code raise their click exactly as a user's click
 // does. The message box is modal, has one OK button, no icon and the application title.
 //
+// For assistive technology a page is a window named by its caption, a text box is named by its
+// caption and described by its tool tip and unit, and the message box is an alert that reads
+// out its prompt; a page carries the program's icon.
+//
 // Pages are written against this boundary and use raw Qt only where it has no operation.
 
 #include <QColor>
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 
@@ -84,8 +89,16 @@ std::array<std::string, N> texts_of(const std::array<QLineEdit*, N>& boxes) {
 }
 
 // Names a text box by the caption to its left, so that assistive technology reads the caption
-// as the field's name.
-void name_field_by(QLabel* caption, QLineEdit* field);
+// as the field's name, and adds the unit to its right, when it has one, to the field's
+// description after its tool tip ("… 单位：元/KW"). The description takes the unit's caption as
+// it is now: a page that changes that caption names the field afterwards.
+void name_field_by(QLabel* caption, QLineEdit* field, const QLabel* unit = nullptr);
+
+// The description name_field_by gives a field with this tool tip and unit caption.
+QString field_description(const QString& tool_tip, const QString& unit);
+
+// The program's icon, drawn from its SVG: every page's window icon.
+QIcon application_icon();
 
 // Selects an option button in code and raises its click, as a user's click would.
 void select_option(QRadioButton* option);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "acfee_version.h"
 #include "model/no_result.h"
 #include "tests/cli/calculator_runs.h"
 
@@ -82,6 +83,13 @@ TEST(CalculatorHelp, ListsEveryOptionAndTheExitStatuses) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
   EXPECT_NE(result.out.find("Exit status"), std::string::npos);
+}
+
+TEST(CalculatorVersion, PrintsTheBuildsVersionAndNothingElse) {
+  const CalculatorRun result = run({"--version"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, std::string("acfee-calc ") + acfee::version + "\n");
+  EXPECT_EQ(result.err, "");
 }
 
 TEST(CalculatorHelp, WinsOverEverythingElse) {

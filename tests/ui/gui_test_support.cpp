@@ -1,6 +1,7 @@
 #include "tests/ui/gui_test_support.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -129,6 +130,24 @@ bool press_next(QPushButton* next, const char* page_name) {
   return true;
 }
 
+// What a screen reader must get of the message box: an alert, named by its title, that reads
+// out its prompt.
+QStringList screen_reader_problems(QMessageBox* box) {
+  QStringList problems;
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+  if (!accessible) return {QStringLiteral("the message box has no accessible interface")};
+  if (accessible->role() != QAccessible::AlertMessage)
+    problems << QStringLiteral("the message box is announced with role %1, not as an alert")
+                    .arg(accessible->role());
+  if (accessible->text(QAccessible::Name) != box->windowTitle())
+    problems << QStringLiteral("the message box is announced as \"%1\"")
+                    .arg(accessible->text(QAccessible::Name));
+  if (accessible->text(QAccessible::Description) != box->text())
+    problems << QStringLiteral("the message box's prompt is announced as \"%1\"")
+                    .arg(accessible->text(QAccessible::Description));
+  return problems;
+}
+
 }  // namespace
 
 void prepare_application() {
@@ -167,6 +186,7 @@ std::optional<QString> expect_message_box(const std::function<void()>& action) {
           problems << QStringLiteral("the message box shows an icon");
         if (box->windowTitle() != application_title())
           problems << QStringLiteral("the message box is titled \"%1\"").arg(box->windowTitle());
+        problems << screen_reader_problems(box);
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
           click(ok);
         else

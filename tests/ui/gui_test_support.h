@@ -23,7 +23,8 @@ void prepare_application();
 // Runs `action` (a click, a key press) that must open the modal message box. Returns the box's
 // prompt text after pressing its OK button, or nullopt (and records a test failure) when no
 // message box appeared within a few seconds. Also checks that the box has exactly one button,
-// no icon, and the application title.
+// no icon, and the application title, and that assistive technology gets it as an alert
+// named by that title and described by the prompt.
 std::optional<QString> expect_message_box(const std::function<void()>& action);
 
 // Runs `action`, which must not open any modal dialog; a dialog that appears anyway is closed and

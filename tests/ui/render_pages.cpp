@@ -1,6 +1,7 @@
 // render_pages OUTPUT_DIR: walks the wizard with the worked example and the fan-coil model FP-68
 // (4.2, 3.3, 2.4 kW) and saves each of the nine pages as OUTPUT_DIR/<page class>.png, for looking
-// at the pages without a display. Pages the walk has hidden are grabbed as they stand.
+// at the pages without a display. Pages the walk has hidden are grabbed as they stand. The window
+// icon goes beside them as OUTPUT_DIR/icon-<size>.png at 16, 32 and 256 pixels.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,6 +43,18 @@ bool save_page(const Wizard& wizard, PageId id, const QDir& directory) {
   }
   std::printf("%s\n", qPrintable(path));
   return true;
+}
+
+// Saves the program's icon as the pages carry it, at a few sizes.
+bool save_icon(const QDir& directory) {
+  const QIcon icon = acfee::ui::application_icon();
+  bool saved = true;
+  for (const int side : {16, 32, 256}) {
+    const QString path = directory.filePath(QStringLiteral("icon-%1.png").arg(side));
+    saved &= icon.pixmap(side, side).save(path);
+    std::printf("%s\n", qPrintable(path));
+  }
+  return saved;
 }
 
 }  // namespace
@@ -88,5 +101,6 @@ int main(int argc, char** argv) {
   saved &= save_page(wizard, PageId::Frm_fpdj, directory);
 
   wizard.exit_from(PageId::Frm_fpdj);
+  saved &= save_icon(directory);
   return saved ? 0 : 1;
 }
