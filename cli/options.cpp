@@ -6,6 +6,7 @@
 
 #include "cli/field_options.h"
 #include "cli/request.h"
+#include "cli/sheet_options.h"
 
 namespace acfee {
 namespace {
@@ -125,6 +126,7 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
       app.add_option("--base-fee", base_fee, "base fee text for the fan-coil prices [Txt1(1)]")
           ->group(fee_group);
   app.add_flag("--json", request.json, "print one JSON object (see below)");
+  add_sheet_options(app, request.sheet);
 
   try {
     auto args = arguments_for_parsing(app, argc, argv);
