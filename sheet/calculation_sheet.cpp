@@ -107,8 +107,8 @@ std::string steps_section(const Calculation& calculation) {
       "<h2>二、计算步骤</h2>\n"
       "<p>每个工作日按 8 个运行小时计。每一步的结果按 15 位有效数字带入下一步，"
       "算式中的数即带入的数。</p>\n<table class=\"steps\">\n"
-      "<colgroup><col style=\"width:6%\"><col style=\"width:39%\"><col style=\"width:28%\">"
-      "<col style=\"width:17%\"><col style=\"width:10%\"></colgroup>\n"
+      "<colgroup><col style=\"width:6%\"><col style=\"width:37%\"><col style=\"width:27%\">"
+      "<col style=\"width:17%\"><col style=\"width:13%\"></colgroup>\n"
       "<tr><th>步骤</th><th>项目</th><th>算式</th><th "
       "class=\"figure\">结果</th><th>单位</th></tr>\n";
   int number = 0;
@@ -121,7 +121,8 @@ std::string steps_section(const Calculation& calculation) {
 }
 
 std::string fee_line(std::string_view label, double fee, std::string_view unit) {
-  return "<tr>" + cell(label) + cell(format_price(fee), "figure fee") + cell(unit) + "</tr>\n";
+  return "<tr>" + cell(label) + cell(format_price(fee), "figure fee") + cell(unit, "unit") +
+         "</tr>\n";
 }
 
 std::string fees_section(const Calculation& calculation) {
@@ -151,43 +152,50 @@ std::string shares_section(std::span<const ShareFigures> shares, std::string_vie
          "</figure>\n";
 }
 
-std::string fee_source(bool typed_over) {
+std::string_view fee_source(bool typed_over) {
   return typed_over ? "在结果页改填的数" : "结果页显示的数";
+}
+
+// A row of four cells: caption, a typed text, its unit, and a remark.
+std::string typed_row(std::string_view caption, std::string_view typed, std::string_view unit,
+                      std::string_view remark = "") {
+  return "<tr>" + cell(caption) + typed_cell(typed) + cell(unit, "unit") + cell(remark) + "</tr>\n";
+}
+
+// A row of four cells: caption, formula, price, unit.
+std::string price_row(std::string_view caption, std::string_view formula, double price,
+                      std::string_view unit) {
+  return "<tr>" + cell(caption) + cell(formula, "formula") +
+         cell(format_price(price), "figure fee") + cell(unit, "unit") + "</tr>\n";
 }
 
 std::string fan_coil_section(const SheetPlant& plant, const FanCoilResult& fan_coil,
                              BaseFeeMode mode, std::string_view base_fee_unit) {
   const FanCoilTexts& typed = *plant.fan_coil;
-  const FanCoilPrices& prices = fan_coil.prices;
-  const std::string usage = input_figure(leading_number(fan_coil.usage_fee_text));
-  const std::string base = input_figure(leading_number(fan_coil.base_fee_text));
-  const auto power = [](double kw) { return input_figure(kw); };
   const FanCoilInputs& in = fan_coil.inputs;
-  const auto price_row = [](std::string_view label, std::string formula, double figure,
-                            std::string_view unit) {
-    return "<tr>" + cell(label) + cell(formula, "formula") +
-           cell(format_price(figure), "figure fee") + cell(unit) + "</tr>\n";
-  };
-  const std::string monthly = mode == BaseFeeMode::ByArea
-                                  ? "(" + power(in.middle_power_kw) + " × " + base + ") × 10"
-                                  : power(in.middle_power_kw) + " × " + base;
+  const FanCoilPrices& prices = fan_coil.prices;
+  // The fees as the fan-coil page reads them from the result page's texts.
+  const std::string usage = " × " + input_figure(leading_number(fan_coil.usage_fee_text));
+  const std::string base = " × " + input_figure(leading_number(fan_coil.base_fee_text));
+  const std::string middle = input_figure(in.middle_power_kw);
+  const std::string monthly =
+      mode == BaseFeeMode::ByArea ? "(" + middle + base + ") × 10" : middle + base;
+
   return "<div class=\"block\">\n<h2>五、" + escaped(fan_coil.caption) + "</h2>\n<table>\n" +
          "<tr>" + cell(model_label) + "<td colspan=\"3\" class=\"typed\">" +
-         escaped(typed.model_name) + "</td></tr>\n" + "<tr>" + cell("高档换热功率：") +
-         typed_cell(typed.high_power_kw) + cell(power_unit) + cell("") + "</tr>\n" + "<tr>" +
-         cell("中档换热功率：") + typed_cell(typed.middle_power_kw) + cell(power_unit) + cell("") +
-         "</tr>\n" + "<tr>" + cell("低档换热功率：") + typed_cell(typed.low_power_kw) +
-         cell(power_unit) + cell("") + "</tr>\n" + "<tr>" + cell("所用使用费：") +
-         typed_cell(fan_coil.usage_fee_text) + cell(usage_fee_unit) +
-         cell(fee_source(plant.usage_fee_typed_over)) + "</tr>\n" + "<tr>" + cell("所用基本费：") +
-         typed_cell(fan_coil.base_fee_text) + cell(base_fee_unit) +
-         cell(fee_source(plant.base_fee_typed_over)) + "</tr>\n" +
+         escaped(typed.model_name) + "</td></tr>\n" +
+         typed_row("高档换热功率：", typed.high_power_kw, power_unit) +
+         typed_row("中档换热功率：", typed.middle_power_kw, power_unit) +
+         typed_row("低档换热功率：", typed.low_power_kw, power_unit) +
+         typed_row("所用使用费：", fan_coil.usage_fee_text, usage_fee_unit,
+                   fee_source(plant.usage_fee_typed_over)) +
+         typed_row("所用基本费：", fan_coil.base_fee_text, base_fee_unit,
+                   fee_source(plant.base_fee_typed_over)) +
          "<tr><th>项目</th><th>算式</th><th class=\"figure\">单价</th><th>单位</th></tr>\n" +
-         price_row("高档时间单价：", power(in.high_power_kw) + " × " + usage,
-                   prices.high_time_price, time_price_unit) +
-         price_row("中档时间单价：", power(in.middle_power_kw) + " × " + usage,
-                   prices.middle_time_price, time_price_unit) +
-         price_row("低档时间单价：", power(in.low_power_kw) + " × " + usage, prices.low_time_price,
+         price_row("高档时间单价：", input_figure(in.high_power_kw) + usage, prices.high_time_price,
+                   time_price_unit) +
+         price_row("中档时间单价：", middle + usage, prices.middle_time_price, time_price_unit) +
+         price_row("低档时间单价：", input_figure(in.low_power_kw) + usage, prices.low_time_price,
                    time_price_unit) +
          price_row("月基本费单价：", monthly, prices.monthly_base_fee, monthly_base_fee_unit) +
          "</table>\n</div>\n";

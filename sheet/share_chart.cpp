@@ -141,9 +141,11 @@ std::string plant_share_svg(std::span<const ShareFigures> shares) {
                                 [](const ShareFigures& share) { return share.plant_own; });
   if (own == shares.end()) return {};
   const double x = x_of(own->metered_percent);
-  return line(x, plot_top - 6, x, plot_bottom, "stroke=\"#000\" stroke-dasharray=\"1.5 2.5\"") +
-         text(x, plot_top - 10, "middle", "本项目 " + own->metered_percent_text + "%",
-              " font-weight=\"bold\"");
+  // The label stands inside the plot, beside the line, on the side with more room.
+  const bool right_side = own->metered_percent < (lowest_share + highest_share) / 2;
+  return line(x, plot_top, x, plot_bottom, "stroke=\"#000\" stroke-dasharray=\"1.5 2.5\"") +
+         text(right_side ? x + 5 : x - 5, plot_top + 12, right_side ? "start" : "end",
+              "本项目 " + own->metered_percent_text + "%", " font-weight=\"bold\"");
 }
 
 }  // namespace
