@@ -15,7 +15,7 @@ void add_sheet_options(CLI::App& app, SheetRequest& sheet) {
         const auto* reason = std::get_if<std::string>(&texts);
         return reason ? *reason : std::string();
       },
-      "FROM:TO:STEP");
+      "");
   app.add_option_function<std::string>(
          "--sweep-metered",
          [&sheet](const std::string& range) {
@@ -24,6 +24,7 @@ void add_sheet_options(CLI::App& app, SheetRequest& sheet) {
          "print the fees at the metered shares FROM, FROM+STEP, ... up to TO (percent, 60 to "
          "100) instead of the plant's own")
       ->check(share_range)
+      ->type_name("FROM:TO:STEP")
       ->group(group);
   auto* sheet_option =
       app.add_option_function<std::string>(

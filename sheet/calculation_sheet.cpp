@@ -109,8 +109,8 @@ std::string steps_section(const Calculation& calculation) {
       "算式中的数即带入的数。</p>\n<table class=\"steps\">\n"
       "<colgroup><col style=\"width:6%\"><col style=\"width:37%\"><col style=\"width:27%\">"
       "<col style=\"width:17%\"><col style=\"width:13%\"></colgroup>\n"
-      "<tr><th>步骤</th><th>项目</th><th>算式</th><th "
-      "class=\"figure\">结果</th><th>单位</th></tr>\n";
+      "<thead><tr><th>步骤</th><th>项目</th><th>算式</th><th "
+      "class=\"figure\">结果</th><th>单位</th></tr></thead>\n";
   int number = 0;
   for (const StepLine& step : step_lines(calculation)) {
     html += "<tr>" + cell(std::to_string(++number), "figure") + cell(step.words) +

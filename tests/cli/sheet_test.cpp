@@ -105,6 +105,16 @@ TEST_F(SheetFiles, RejectedPlantWritesNoSheet) {
   EXPECT_FALSE(fs::exists(path("r.html")));
 }
 
+// The sheet's 60 % row has no result for this plant, though its own 70 % has one.
+TEST_F(SheetFiles, NoResultInTheShareTableWritesNoSheet) {
+  const Plant huge =
+      worked.with("chiller-input-kw", "21" + std::string(305, '0')).with("power-price", "1");
+  const CalculatorRun result = run(huge.args({"--sheet", path("n.html")}));
+  EXPECT_EQ(result.status, 3);
+  EXPECT_EQ(result.out, "");
+  EXPECT_FALSE(fs::exists(path("n.html")));
+}
+
 TEST(SheetOptions, PlantNameNeedsTheSheet) {
   const CalculatorRun result = run(worked.args({"--plant-name", "一号楼"}));
   EXPECT_EQ(result.status, 1);

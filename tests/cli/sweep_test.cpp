@@ -75,6 +75,23 @@ TEST(MeteredSweep, ThePlantsOwnShareIsStillJudged) {
   EXPECT_EQ(low.status, 2);
 }
 
+// A running cost of 2.1e306 yuan an hour: its unmetered part over a month stays within a double
+// at 70 % metered (x 72) but not at 60 % (x 96).
+TEST(MeteredSweep, NoResultAtOneShareEndsTheRun) {
+  const Plant huge =
+      worked.with("chiller-input-kw", "21" + std::string(305, '0')).with("power-price", "1");
+  ASSERT_EQ(run(huge.args()).status, 0);
+
+  const CalculatorRun plain = run(huge.args({"--sweep-metered", "60:70:10"}));
+  EXPECT_EQ(plain.status, 3);
+  EXPECT_EQ(plain.out, "");
+  EXPECT_NE(plain.err.find("at the metered share 60%"), std::string::npos) << plain.err;
+
+  const CalculatorRun json_run = run(huge.args({"--sweep-metered", "60:70:10", "--json"}));
+  EXPECT_EQ(json_run.status, 3);
+  EXPECT_EQ(json::parse(json_run.out)["error"], "计算结果超出数值范围，请检查输入的数值！");
+}
+
 class BadSweeps : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BadSweeps, AreUsageErrorsNamingTheOption) {
