@@ -14,9 +14,12 @@ std::optional<std::string> write_text_file(const std::string& path, std::string_
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
                                                        &std::fclose);
   if (!file) return failure();
-  if (std::fwrite(text.data(), 1, text.size(), file.get()) != text.size()) return failure();
-  if (std::fflush(file.get()) != 0) return failure();
-  if (std::fclose(file.release()) != 0) return failure();
+  // Nothing is removed after a failed write: the path may name a device or a link, not a file
+  // of ours. The user is told instead.
+  const auto cut_short = [&] { return *failure() + "; what was written is incomplete"; };
+  if (std::fwrite(text.data(), 1, text.size(), file.get()) != text.size()) return cut_short();
+  if (std::fflush(file.get()) != 0) return cut_short();
+  if (std::fclose(file.release()) != 0) return cut_short();
   return std::nullopt;
 }
 

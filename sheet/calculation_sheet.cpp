@@ -45,7 +45,7 @@ th, td { border: 0.5pt solid #000; padding: 0.4mm 1.4mm; text-align: left; verti
 th { font-weight: bold; background: #eee; }
 caption { text-align: left; font-weight: bold; padding: 0.6mm 0; }
 tr, .block, figure { break-inside: avoid; page-break-inside: avoid; }
-.figure { text-align: right; white-space: nowrap; }
+.figure { text-align: right; overflow-wrap: anywhere; }
 .formula { overflow-wrap: anywhere; }
 .typed { white-space: pre-wrap; overflow-wrap: anywhere; }
 .unused { font-style: italic; }

@@ -86,10 +86,13 @@ TEST_F(SheetFiles, ShareTableMarksThePlantsOwnShare) {
 }
 
 TEST_F(SheetFiles, UnwritableSheetIsAnErrorWithNothingPrinted) {
-  for (const std::string& target : {path("missing/folder/s.html"), folder_.string()}) {
-    for (const char* json : {"--metered-percent", "--json"}) {
+  // A missing folder, a folder, and a full disk where the system has one to offer.
+  std::vector<std::string> targets{path("missing/folder/s.html"), folder_.string()};
+  if (fs::is_character_file("/dev/full")) targets.emplace_back("/dev/full");
+  for (const std::string& target : targets) {
+    for (const bool json : {false, true}) {
       std::vector<std::string> extra{"--sheet", target};
-      if (std::string(json) == "--json") extra.push_back(json);
+      if (json) extra.push_back("--json");
       const CalculatorRun result = run(worked.args(extra));
       EXPECT_EQ(result.status, 1);
       EXPECT_EQ(result.out, "");
