@@ -15,7 +15,7 @@ namespace {
 // The drawing in user units of the SVG view box.
 constexpr double width = 640, height = 270;
 constexpr double plot_left = 78, plot_right = 562, plot_top = 44, plot_bottom = 222;
-constexpr double lowest_share = 60, highest_share = 100, share_tick = 5;
+constexpr int lowest_share = 60, highest_share = 100, share_tick = 5;
 constexpr int fee_ticks = 5;
 
 // An axis from 0 to a round value at or above the largest fee, in steps of 1, 2, 2.5 or 5 times
@@ -114,10 +114,10 @@ std::string fee_axis_svg(const FeeAxis& axis, bool left) {
 
 std::string share_axis_svg() {
   std::string svg = line(plot_left, plot_bottom, plot_right, plot_bottom, "stroke=\"#000\"");
-  for (double share = lowest_share; share <= highest_share; share += share_tick) {
+  for (int share = lowest_share; share <= highest_share; share += share_tick) {
     const double x = x_of(share);
     svg += line(x, plot_bottom, x, plot_bottom + 4, "stroke=\"#000\"");
-    svg += text(x, plot_bottom + 17, "middle", number_text(share));
+    svg += text(x, plot_bottom + 17, "middle", std::to_string(share));
   }
   svg += text((plot_left + plot_right) / 2, plot_bottom + 36, "middle", "按量收费比例（%）");
   return svg;
@@ -142,7 +142,7 @@ std::string plant_share_svg(std::span<const ShareFigures> shares) {
   if (own == shares.end()) return {};
   const double x = x_of(own->metered_percent);
   // The label stands inside the plot, beside the line, on the side with more room.
-  const bool right_side = own->metered_percent < (lowest_share + highest_share) / 2;
+  const bool right_side = own->metered_percent < (lowest_share + highest_share) / 2.0;
   return line(x, plot_top, x, plot_bottom, "stroke=\"#000\" stroke-dasharray=\"1.5 2.5\"") +
          text(right_side ? x + 5 : x - 5, plot_top + 12, right_side ? "start" : "end",
               "本项目 " + own->metered_percent_text + "%", " font-weight=\"bold\"");

@@ -40,5 +40,8 @@ while IFS= read -r line; do
   figure=$(grep -oE '[0-9]+\.[0-9]+' <<<"$line" | head -1 || true)
   if [[ -n "$figure" ]]; then expect "$figure"; fi
 done <<<"$plain"
-expect "43482.8"  # a carried step figure of both bases
+# The carried figures of the steps both bases share.
+for figure in 278 222.4 322.4 3.75 326.15 15000 20000 97.845 23482.8 43482.8 0.001 0.6523; do
+  expect "$figure"
+done
 echo "ok ($name): $pages page(s), A4"
