@@ -98,9 +98,9 @@ std::string curve_svg(std::span<const ShareFigures> shares, const Curve& curve) 
          dash + "/>\n" + markers;
 }
 
-std::string fee_axis_svg(const FeeAxis& axis, bool left) {
-  std::string svg;
+std::string fee_axis_svg(const FeeAxis& axis, bool left, std::string_view unit) {
   const double x = left ? plot_left : plot_right;
+  std::string svg = text(x, plot_top - 9, "middle", unit);
   svg += line(x, plot_top, x, plot_bottom, "stroke=\"#000\"");
   for (int i = 0; axis.step * i <= axis.top * (1 + 1e-9); ++i) {
     const double fee = axis.step * i;
@@ -163,9 +163,9 @@ std::string share_chart_svg(std::span<const ShareFigures> shares, std::string_vi
 
   return "<svg viewBox=\"0 0 " + coordinate(width) + " " + coordinate(height) +
          "\" role=\"img\" aria-label=\"按量收费比例与使用费、基本费的关系\" font-size=\"12\">\n" +
-         legend_svg(base_fee_unit) + fee_axis_svg(usage.axis, true) +
-         fee_axis_svg(base.axis, false) + share_axis_svg() + plant_share_svg(shares) +
-         curve_svg(shares, usage) + curve_svg(shares, base) + "</svg>\n";
+         legend_svg(base_fee_unit) + fee_axis_svg(usage.axis, true, "元/KWh") +
+         fee_axis_svg(base.axis, false, base_fee_unit) + share_axis_svg() +
+         plant_share_svg(shares) + curve_svg(shares, usage) + curve_svg(shares, base) + "</svg>\n";
 }
 
 }  // namespace acfee
