@@ -11,7 +11,7 @@ std::variant<Calculation, NoResult> calculate(const CalculatorRequest& request) 
   if (const auto* reason = std::get_if<NoResult>(&steps)) return *reason;
   const auto& computed = std::get<UnitPriceSteps>(steps);
 
-  Calculation calculation{computed, unit_prices_of(computed, inputs.base_fee_mode), {}};
+  Calculation calculation{computed, unit_prices_of(computed, inputs.base_fee_mode), {}, inputs};
   if (!request.fan_coil) return calculation;
 
   // The fan-coil page reads the fees from the result page's fields: the "0.00#" texts written
@@ -25,8 +25,9 @@ std::variant<Calculation, NoResult> calculate(const CalculatorRequest& request) 
       compute_fan_coil_prices(fan_coil, leading_number(usage_fee_text),
                               leading_number(base_fee_text), inputs.base_fee_mode);
   if (const auto* reason = std::get_if<NoResult>(&fan_coil_prices)) return *reason;
-  calculation.fan_coil = FanCoilResult{fan_coil_caption(fan_coil.model_name),
-                                       std::get<FanCoilPrices>(fan_coil_prices)};
+  calculation.fan_coil =
+      FanCoilResult{fan_coil, fan_coil_caption(fan_coil.model_name),
+                    std::get<FanCoilPrices>(fan_coil_prices), usage_fee_text, base_fee_text};
   return calculation;
 }
 

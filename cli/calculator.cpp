@@ -3,6 +3,7 @@
 #include "cli/calculation.h"
 #include "cli/output.h"
 #include "cli/request.h"
+#include "cli/sheet_run.h"
 #include "cli/wizard_checks.h"
 
 namespace acfee {
@@ -22,7 +23,17 @@ int run_calculator(int argc, const char* const* argv, std::ostream& out, std::os
     return exit_no_result;
   }
   const auto& figures = std::get<Calculation>(calculation);
-  request.json ? print_figures_json(figures, out) : print_figures(figures, out);
+
+  const auto sheet_run = run_sheet_requests(request, figures, out, err);
+  if (const int* status = std::get_if<int>(&sheet_run)) return *status;
+  const auto& sweep = std::get<std::vector<ShareFigures>>(sheet_run);
+  if (request.json) {
+    print_figures_json(figures, out, sweep);
+  } else if (request.sheet.sweep_shares) {
+    print_sweep(sweep, figures.prices.base_fee_unit, out);
+  } else {
+    print_figures(figures, out);
+  }
   return exit_success;
 }
 

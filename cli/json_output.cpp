@@ -46,9 +46,24 @@ Json fan_coil_json(const FanCoilResult& fan_coil) {
   };
 }
 
+Json sweep_json(std::span<const ShareFigures> sweep) {
+  Json rows = Json::array();
+  for (const ShareFigures& share : sweep) {
+    rows.push_back(Json{
+        {"metered_percent", share.metered_percent},
+        {"usage_fee", share.prices.usage_fee},
+        {"base_fee", share.prices.base_fee},
+        {"usage_fee_text", format_price(share.prices.usage_fee)},
+        {"base_fee_text", format_price(share.prices.base_fee)},
+    });
+  }
+  return rows;
+}
+
 }  // namespace
 
-void print_figures_json(const Calculation& calculation, std::ostream& out) {
+void print_figures_json(const Calculation& calculation, std::ostream& out,
+                        std::span<const ShareFigures> sweep) {
   const UnitPrices& prices = calculation.prices;
   Json json{
       {"accepted", true},
@@ -60,6 +75,7 @@ void print_figures_json(const Calculation& calculation, std::ostream& out) {
       {"steps", steps_json(calculation.steps)},
   };
   if (calculation.fan_coil) json["fan_coil"] = fan_coil_json(*calculation.fan_coil);
+  if (!sweep.empty()) json["sweep"] = sweep_json(sweep);
   print(json, out);
 }
 

@@ -7,6 +7,7 @@
 #include "acfee_version.h"
 #include "cli/field_options.h"
 #include "cli/request.h"
+#include "cli/sheet_options.h"
 
 namespace acfee {
 namespace {
@@ -30,17 +31,28 @@ The fan-coil prices are computed when any of --fan-coil-model, --high-power-kw,
 shows them ("0.00#"), or from --usage-fee and --base-fee, which stand for fee texts typed over
 on that page and are read as the page reads them (the number at the start of the text).
 
+--sweep-metered FROM:TO:STEP (percent, 60 to 100, e.g. 60:100:5 or 60:61:0.1) prints one line
+per share instead of the plant's figures: each share as if typed into the metered-share field.
+--sheet FILE.html also writes the calculation sheet, an HTML page in Chinese to print (A4):
+every input, the fifteen steps with the plant's figures, the fees, the fees at 60 % to 100 %
+metered as a table and a chart, and the fan-coil prices when asked for; --plant-name names the
+plant on it. Standard output stays what it is without --sheet.
+
 Exit status:
   0  the figures are printed
   1  usage error: unknown option, missing value, bad --basis, --usage-fee or --base-fee
-     without the fan-coil part
+     without the fan-coil part, bad --sweep-metered, --plant-name without --sheet; or the
+     sheet could not be written
   2  a field was rejected: the page's message and the option are printed on standard error
-  3  the calculation has no result (a value beyond the range of a double, or a zero divisor):
-     its message is printed on standard error
+  3  the calculation has no result (a value beyond the range of a double, or a zero divisor),
+     also at one of the metered shares of --sweep-metered or of the sheet: its message is
+     printed on standard error
 
 With --json, standard output holds one JSON object instead:
   exit 0  accepted (true), usage_fee, base_fee, base_fee_unit, usage_fee_text, base_fee_text,
-          steps (the twelve intermediate quantities), and fan_coil when it is asked for
+          steps (the twelve intermediate quantities), fan_coil when it is asked for, and
+          sweep with --sweep-metered (metered_percent, usage_fee, base_fee, usage_fee_text,
+          base_fee_text for each share)
   exit 2  accepted (false), page, option, focus_index, message
   exit 3  accepted (true), error (the message)
 Usage errors are reported on standard error only, also with --json.)";
@@ -126,6 +138,7 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
       app.add_option("--base-fee", base_fee, "base fee text for the fan-coil prices [Txt1(1)]")
           ->group(fee_group);
   app.add_flag("--json", request.json, "print one JSON object (see below)");
+  add_sheet_options(app, request.sheet);
 
   // --version: the same version the wizard's notice page shows.
   app.set_version_flag("--version", std::string("acfee-calc ") + acfee::version,

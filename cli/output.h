@@ -2,10 +2,13 @@
 // What acfee-calc prints: the pages' figures as plain lines, or one JSON object per run.
 
 #include <ostream>
+#include <span>
+#include <string_view>
 
 #include "cli/calculation.h"
 #include "cli/wizard_checks.h"
 #include "model/no_result.h"
+#include "sheet/metered_shares.h"
 
 namespace acfee {
 
@@ -17,8 +20,13 @@ void print_rejection(const Rejection& rejection, std::ostream& err);
 // The message the wizard shows, then an English hint.
 void print_no_result(NoResult reason, std::ostream& err);
 
-// One JSON object on one line.
-void print_figures_json(const Calculation& calculation, std::ostream& out);
+// One line per metered share: the share, then both fees as the result page shows them.
+void print_sweep(std::span<const ShareFigures> sweep, std::string_view base_fee_unit,
+                 std::ostream& out);
+
+// One JSON object on one line; with --sweep-metered it holds the array "sweep".
+void print_figures_json(const Calculation& calculation, std::ostream& out,
+                        std::span<const ShareFigures> sweep = {});
 void print_rejection_json(const Rejection& rejection, std::ostream& out);
 void print_no_result_json(NoResult reason, std::ostream& out);
 

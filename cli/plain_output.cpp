@@ -50,6 +50,15 @@ void print_figures(const Calculation& calculation, std::ostream& out) {
   print_line(out, monthly_base_fee_label, prices.monthly_base_fee, monthly_base_fee_unit);
 }
 
+void print_sweep(std::span<const ShareFigures> sweep, std::string_view base_fee_unit,
+                 std::ostream& out) {
+  for (const ShareFigures& share : sweep) {
+    out << share.metered_percent_text << "%  " << usage_fee_label
+        << format_price(share.prices.usage_fee) << ' ' << usage_fee_unit << "  " << base_fee_label
+        << format_price(share.prices.base_fee) << ' ' << base_fee_unit << '\n';
+  }
+}
+
 void print_rejection(const Rejection& rejection, std::ostream& err) {
   err << rejection.message << '\n'
       << "acfee-calc: --" << rejection.option << " was rejected by page " << rejection.page

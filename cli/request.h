@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/sheet_options.h"
 #include "model/field_texts.h"
 
 namespace acfee {
@@ -24,6 +25,7 @@ struct CalculatorRequest {
   std::optional<std::string> usage_fee_text;
   std::optional<std::string> base_fee_text;
   bool json = false;
+  SheetRequest sheet;  // the metered-share table and the calculation sheet
 };
 
 struct ParsedCommandLine {

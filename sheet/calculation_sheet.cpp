@@ -1,0 +1,225 @@
+#include "sheet/calculation_sheet.h"
+
+#include <string_view>
+
+#include "model/numbers.h"
+#include "sheet/html.h"
+#include "sheet/input_captions.h"
+#include "sheet/share_chart.h"
+#include "sheet/step_lines.h"
+
+namespace acfee {
+namespace {
+
+// The result page's captions and its reference note.
+constexpr std::string_view fees_caption = "推荐收费单价：";
+constexpr std::string_view usage_fee_label = "使用费：";
+constexpr std::string_view base_fee_label = "基本费：";
+constexpr std::string_view usage_fee_unit = "元/KWh";
+constexpr std::string_view reference_note =
+    "   "
+    "本推荐单价是按理论参数进行成本核算得出，仅供参考，具体单价与中央空调系统运行综合能效比有关，收"
+    "费总原则是物业不赔，用户不亏！由双方在此基础上协商确定。";
+
+// The fan-coil pages' captions.
+constexpr std::string_view model_label = "风机盘管型号：";
+constexpr std::string_view power_unit = "Kw";
+constexpr std::string_view time_price_unit = "元/小时";
+constexpr std::string_view monthly_base_fee_unit = "元/月";
+
+// Fonts by family name only: 宋体 where it is installed, otherwise the CJK fonts the wizard falls
+// back to. The page prints on A4 portrait; no row, block or the chart is split by a page break.
+constexpr std::string_view style = R"(
+@page { size: A4 portrait; margin: 13mm 14mm; }
+html { font-family: "宋体", "AR PL UMing CN", "AR PL UMing TW", "AR PL UMing HK",
+  "Noto Serif CJK SC", "Noto Sans CJK SC", "WenQuanYi Zen Hei", "WenQuanYi Micro Hei",
+  "Droid Sans Fallback", serif; font-size: 9.5pt; line-height: 1.3; color: #000;
+  background: #fff; }
+body { margin: 0 auto; max-width: 182mm; padding: 0 2mm; }
+h1 { font-size: 16pt; text-align: center; margin: 0 0 1mm; letter-spacing: 0.1em; }
+.plant { text-align: center; font-size: 11pt; margin: 0 0 2mm; }
+h2 { font-size: 11pt; margin: 3mm 0 1mm; break-after: avoid; page-break-after: avoid; }
+p { margin: 1mm 0; }
+table { border-collapse: collapse; width: 100%; }
+th, td { border: 0.5pt solid #000; padding: 0.4mm 1.4mm; text-align: left; vertical-align: top; }
+th { font-weight: bold; background: #eee; }
+caption { text-align: left; font-weight: bold; padding: 0.6mm 0; }
+tr, .block, figure { break-inside: avoid; page-break-inside: avoid; }
+.figure { text-align: right; overflow-wrap: anywhere; }
+.formula { overflow-wrap: anywhere; }
+.typed { white-space: pre-wrap; overflow-wrap: anywhere; }
+.unused { font-style: italic; }
+.inputs { display: grid; grid-template-columns: 1fr 1fr; gap: 1.5mm 4mm; align-items: start; }
+.unit { white-space: nowrap; }
+.steps { table-layout: fixed; }
+.inputs table { break-inside: avoid; page-break-inside: avoid; }
+.note { white-space: pre-wrap; border: 0.5pt solid #000; padding: 1mm 2mm; }
+.fee { font-size: 11pt; font-weight: bold; }
+tr.own td { font-weight: bold; border-width: 1.4pt; }
+figure { margin: 1.5mm 0 0; }
+svg { width: 100%; height: auto; display: block; }
+)";
+
+std::string escaped(std::string_view text) {
+  return html_escaped(text);
+}
+
+std::string cell(std::string_view text, std::string_view css_class = "") {
+  return (css_class.empty() ? "<td>" : "<td class=\"" + std::string(css_class) + "\">") +
+         escaped(text) + "</td>";
+}
+
+// A typed text, blanks and all; an empty field says so.
+std::string typed_cell(std::string_view text) {
+  return text.empty() ? cell("（空）", "unused") : cell(text, "typed");
+}
+
+std::string input_row(std::string_view caption, std::string_view typed, std::string_view unit,
+                      std::string_view remark = "") {
+  std::string row = "<tr>" + cell(caption) + typed_cell(typed) + cell(unit, "unit");
+  if (!remark.empty())
+    row += "</tr>\n<tr><td colspan=\"3\" class=\"unused\">" + escaped(remark) + "</td>";
+  return row + "</tr>\n";
+}
+
+std::string inputs_section(const SheetPlant& plant) {
+  const CostTexts& cost = plant.cost;
+  const bool by_area = cost.base_fee_mode == BaseFeeMode::ByArea;
+  std::string html = "<h2>一、输入数据（按输入页面，原样列出）</h2>\n<div class=\"inputs\">\n";
+  for (const CostPageCaptions& page : cost_page_captions()) {
+    html += "<table>\n<caption>" + escaped(page.caption) + "</caption>\n";
+    if (page.page == "Frm_n_dj") {
+      html += "<tr>" + cell(basis_caption) + "<td colspan=\"2\">" +
+              escaped(basis_option_caption(cost.base_fee_mode)) + "</td></tr>\n";
+    }
+    for (const InputCaption& field : page.fields) {
+      const bool unused = !by_area && field.text == &CostTexts::served_area;
+      html += input_row(field.caption, cost.*field.text, field.unit,
+                        unused ? "按能量取基本费：建筑面积不参与计算" : "");
+    }
+    html += "</table>\n";
+  }
+  return html + "</div>\n";
+}
+
+std::string steps_section(const Calculation& calculation) {
+  std::string html =
+      "<h2>二、计算步骤</h2>\n"
+      "<p>每个工作日按 8 个运行小时计。每一步的结果按 15 位有效数字带入下一步，"
+      "算式中的数即带入的数。</p>\n<table class=\"steps\">\n"
+      "<colgroup><col style=\"width:6%\"><col style=\"width:37%\"><col style=\"width:27%\">"
+      "<col style=\"width:17%\"><col style=\"width:13%\"></colgroup>\n"
+      "<thead><tr><th>步骤</th><th>项目</th><th>算式</th><th "
+      "class=\"figure\">结果</th><th>单位</th></tr></thead>\n";
+  int number = 0;
+  for (const StepLine& step : step_lines(calculation)) {
+    html += "<tr>" + cell(std::to_string(++number), "figure") + cell(step.words) +
+            cell(step.formula, "formula") + cell(step.figure, "figure") + cell(step.unit, "unit") +
+            "</tr>\n";
+  }
+  return html + "</table>\n";
+}
+
+std::string fee_line(std::string_view label, double fee, std::string_view unit) {
+  return "<tr>" + cell(label) + cell(format_price(fee), "figure fee") + cell(unit, "unit") +
+         "</tr>\n";
+}
+
+std::string fees_section(const Calculation& calculation) {
+  const UnitPrices& prices = calculation.prices;
+  return "<div class=\"block\">\n<h2>三、" + escaped(fees_caption) + "</h2>\n" +
+         "<table style=\"width:auto\">\n" +
+         fee_line(usage_fee_label, prices.usage_fee, usage_fee_unit) +
+         fee_line(base_fee_label, prices.base_fee, prices.base_fee_unit) + "</table>\n" +
+         "<p class=\"note\">" + escaped(reference_note) + "</p>\n</div>\n";
+}
+
+std::string shares_section(std::span<const ShareFigures> shares, std::string_view base_fee_unit) {
+  std::string html =
+      "<div class=\"block\">\n<h2>四、按量收费比例对收费单价的影响</h2>\n"
+      "<p>其他数据不变，只改变“中央空调按量收费的比例”时的推荐单价；粗体一行为本项目的比例。</p>\n"
+      "<table>\n<tr><th class=\"figure\">按量收费比例（%）</th><th class=\"figure\">使用费（" +
+      escaped(usage_fee_unit) + "）</th><th class=\"figure\">基本费（" + escaped(base_fee_unit) +
+      "）</th><th>备注</th></tr>\n";
+  for (const ShareFigures& share : shares) {
+    html += std::string(share.plant_own ? "<tr class=\"own\">" : "<tr>") +
+            cell(share.metered_percent_text, "figure") +
+            cell(format_price(share.prices.usage_fee), "figure") +
+            cell(format_price(share.prices.base_fee), "figure") +
+            cell(share.plant_own ? "◀ 本项目" : "") + "</tr>\n";
+  }
+  return html + "</table>\n</div>\n<figure>\n" + share_chart_svg(shares, base_fee_unit) +
+         "</figure>\n";
+}
+
+std::string_view fee_source(bool typed_over) {
+  return typed_over ? "在结果页改填的数" : "结果页显示的数";
+}
+
+// A row of four cells: caption, a typed text, its unit, and a remark.
+std::string typed_row(std::string_view caption, std::string_view typed, std::string_view unit,
+                      std::string_view remark = "") {
+  return "<tr>" + cell(caption) + typed_cell(typed) + cell(unit, "unit") + cell(remark) + "</tr>\n";
+}
+
+// A row of four cells: caption, formula, price, unit.
+std::string price_row(std::string_view caption, std::string_view formula, double price,
+                      std::string_view unit) {
+  return "<tr>" + cell(caption) + cell(formula, "formula") +
+         cell(format_price(price), "figure fee") + cell(unit, "unit") + "</tr>\n";
+}
+
+std::string fan_coil_section(const SheetPlant& plant, const FanCoilResult& fan_coil,
+                             BaseFeeMode mode, std::string_view base_fee_unit) {
+  const FanCoilTexts& typed = *plant.fan_coil;
+  const FanCoilInputs& in = fan_coil.inputs;
+  const FanCoilPrices& prices = fan_coil.prices;
+  // The fees as the fan-coil page reads them from the result page's texts.
+  const std::string usage = " × " + input_figure(leading_number(fan_coil.usage_fee_text));
+  const std::string base = " × " + input_figure(leading_number(fan_coil.base_fee_text));
+  const std::string middle = input_figure(in.middle_power_kw);
+  const std::string monthly =
+      mode == BaseFeeMode::ByArea ? "(" + middle + base + ") × 10" : middle + base;
+
+  return "<div class=\"block\">\n<h2>五、" + escaped(fan_coil.caption) + "</h2>\n<table>\n" +
+         "<tr>" + cell(model_label) + "<td colspan=\"3\" class=\"typed\">" +
+         escaped(typed.model_name) + "</td></tr>\n" +
+         typed_row("高档换热功率：", typed.high_power_kw, power_unit) +
+         typed_row("中档换热功率：", typed.middle_power_kw, power_unit) +
+         typed_row("低档换热功率：", typed.low_power_kw, power_unit) +
+         typed_row("所用使用费：", fan_coil.usage_fee_text, usage_fee_unit,
+                   fee_source(plant.usage_fee_typed_over)) +
+         typed_row("所用基本费：", fan_coil.base_fee_text, base_fee_unit,
+                   fee_source(plant.base_fee_typed_over)) +
+         "<tr><th>项目</th><th>算式</th><th class=\"figure\">单价</th><th>单位</th></tr>\n" +
+         price_row("高档时间单价：", input_figure(in.high_power_kw) + usage, prices.high_time_price,
+                   time_price_unit) +
+         price_row("中档时间单价：", middle + usage, prices.middle_time_price, time_price_unit) +
+         price_row("低档时间单价：", input_figure(in.low_power_kw) + usage, prices.low_time_price,
+                   time_price_unit) +
+         price_row("月基本费单价：", monthly, prices.monthly_base_fee, monthly_base_fee_unit) +
+         "</table>\n</div>\n";
+}
+
+}  // namespace
+
+std::string calculation_sheet(const SheetPlant& plant, const Calculation& calculation,
+                              std::span<const ShareFigures> shares) {
+  const std::string name = escaped(plant.plant_name);
+  std::string html = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
+  html += "<title>" + escaped(sheet_title) + (name.empty() ? "" : " — " + name) + "</title>\n";
+  html += "<style>" + std::string(style) + "</style>\n</head>\n<body>\n";
+  html += "<h1>" + escaped(sheet_title) + "</h1>\n";
+  if (!name.empty()) html += "<p class=\"plant\">" + name + "</p>\n";
+  html += inputs_section(plant);
+  html += steps_section(calculation);
+  html += fees_section(calculation);
+  html += shares_section(shares, calculation.prices.base_fee_unit);
+  if (calculation.fan_coil && plant.fan_coil) {
+    html += fan_coil_section(plant, *calculation.fan_coil, calculation.inputs.base_fee_mode,
+                             calculation.prices.base_fee_unit);
+  }
+  return html + "</body>\n</html>\n";
+}
+
+}  // namespace acfee
