@@ -22,8 +22,7 @@ TEST(WindowsTableLibraries, CsvReadsQuotedChineseFields) {
   csv_parser parser{};
   ASSERT_EQ(csv_init(&parser, 0), 0);
   std::vector<std::string> fields;
-  EXPECT_EQ(csv_parse(&parser, text.data(), text.size(), add_field, nullptr, &fields),
-            text.size());
+  EXPECT_EQ(csv_parse(&parser, text.data(), text.size(), add_field, nullptr, &fields), text.size());
   csv_fini(&parser, add_field, nullptr, &fields);
   csv_free(&parser);
   EXPECT_EQ(fields, (std::vector<std::string>{"名称", "冷却水泵,输入"}));
