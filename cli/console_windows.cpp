@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "cli/console.h"
+#include "cli/utf8_prefix.h"
 
 namespace acfee {
 namespace {
@@ -52,19 +53,6 @@ std::vector<std::string> utf8_arguments() {
   return arguments;
 }
 
-// The length of the start of `bytes` that holds only whole UTF-8 sequences: a character split
-// between two writes waits for its last bytes.
-std::size_t whole_sequences(std::string_view bytes) {
-  const std::size_t tail_begin = bytes.size() > 3 ? bytes.size() - 3 : 0;
-  for (std::size_t i = bytes.size(); i > tail_begin; --i) {
-    const auto byte = static_cast<unsigned char>(bytes[i - 1]);
-    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: look further back
-    const std::size_t needed = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-    return bytes.size() - (i - 1) >= needed ? bytes.size() : i - 1;
-  }
-  return bytes.size();
-}
-
 // Writes UTF-8 text to a console window as UTF-16.
 class ConsoleBuffer : public std::streambuf {
  public:
@@ -80,7 +68,7 @@ class ConsoleBuffer : public std::streambuf {
 
   std::streamsize xsputn(const char* bytes, std::streamsize count) override {
     pending_.append(bytes, static_cast<std::size_t>(count));
-    const std::size_t whole = whole_sequences(pending_);
+    const std::size_t whole = whole_utf8_prefix(pending_);
     const bool written = write(std::string_view(pending_).substr(0, whole));
     pending_.erase(0, whole);
     return written ? count : 0;
