@@ -1,9 +1,11 @@
-// The Windows builds of libcsv and libxlsxwriter, as the plant tables will use them.
+// The Windows builds of libcsv, libxlsxwriter and iconv, as the plant tables will use them.
 #include <csv.h>
 #include <gtest/gtest.h>
+#include <iconv.h>
 #include <windows.h>
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +53,36 @@ TEST(WindowsTableLibraries, XlsxWriterWritesAWorkbookUnderAChineseName) {
   EXPECT_EQ(magic, "PK");  // a zip archive, compressed through zlib
   written.close();
   std::filesystem::remove_all(folder);
+}
+
+// Converts all of `text`; empty with errno set when iconv stops.
+std::string converted(const char* to, const char* from, std::string text) {
+  const iconv_t converter = iconv_open(to, from);
+  if (converter == reinterpret_cast<iconv_t>(-1)) return {};
+  std::string result(text.size() * 4, '\0');
+  char* in = text.data();
+  std::size_t in_left = text.size();
+  char* out = result.data();
+  std::size_t out_left = result.size();
+  const std::size_t status = iconv(converter, &in, &in_left, &out, &out_left);
+  iconv_close(converter);
+  if (status == static_cast<std::size_t>(-1)) return {};
+  result.resize(result.size() - out_left);
+  return result;
+}
+
+// GBK is what Chinese spreadsheet programs write. (Wine has no GB18030 code page, 54936: that
+// one only a real Windows converts.)
+TEST(WindowsTableLibraries, IconvConvertsBetweenUtf8AndGbk) {
+  const std::string gbk = "\xC0\xE4\xD5\xBE 0.652 \xD4\xAA";
+  EXPECT_EQ(converted("GBK", "UTF-8", "冷站 0.652 元"), gbk);
+  EXPECT_EQ(converted("UTF-8", "CP936", gbk), "冷站 0.652 元");
+}
+
+TEST(WindowsTableLibraries, IconvStopsAtBytesThatAreNoUtf8) {
+  errno = 0;
+  EXPECT_EQ(converted("GBK", "UTF-8", "\xFF\xFE"), "");
+  EXPECT_EQ(errno, EILSEQ);
 }
 
 }  // namespace
