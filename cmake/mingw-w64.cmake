@@ -18,6 +18,10 @@ else()
   get_filename_component(windows_libraries ${CMAKE_CURRENT_LIST_DIR}/../build/windows-libraries
                          ABSOLUTE)
 endif()
+if(NOT EXISTS ${windows_libraries}/.stamp)
+  message(WARNING "No Windows libraries in ${windows_libraries}: "
+                  "scripts/prepare-windows-libraries prepares them.")
+endif()
 set(CMAKE_FIND_ROOT_PATH ${windows_libraries} /usr/${mingw_triplet})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
