@@ -10,9 +10,14 @@
 namespace {
 
 // QApplication aborts without a display; say why, in both languages, before it is constructed.
+// Windows and macOS always have their desktop and set none of these variables.
 bool display_available() {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+  return true;
+#else
   return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
          !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#endif
 }
 
 }  // namespace

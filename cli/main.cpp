@@ -1,7 +1,6 @@
-#include <iostream>
-
 #include "cli/calculator.h"
+#include "cli/console.h"
 
 int main(int argc, char** argv) {
-  return acfee::run_calculator(argc, argv, std::cout, std::cerr);
+  return acfee::run_on_console(argc, argv, acfee::run_calculator);
 }

@@ -458,9 +458,20 @@ TEST_F(RegionalSettings, CommaDecimalGlobalLocaleChangesNothing) {
   expect_every_table();
 }
 
+// A decimal-comma C locale. Windows has it built in; on Linux the build tree compiles one where
+// glibc's locale sources are at hand, and the test is skipped where they are not.
+#ifdef _WIN32
+constexpr const char* kGermanLocale = "German_Germany.1252";
+constexpr bool kGermanLocaleBuiltIn = true;
+#else
+constexpr const char* kGermanLocale = "de_DE.UTF-8";
+constexpr bool kGermanLocaleBuiltIn = false;
+#endif
+
 TEST_F(RegionalSettings, GermanCLocaleChangesNothing) {
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-    GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+  if (std::setlocale(LC_ALL, kGermanLocale) == nullptr) {
+    ASSERT_FALSE(kGermanLocaleBuiltIn) << "the " << kGermanLocale << " locale is missing";
+    GTEST_SKIP() << "the " << kGermanLocale << " locale is not installed";
   }
   ASSERT_EQ(*std::localeconv()->decimal_point, ',');
   expect_every_table();

@@ -1,0 +1,12 @@
+// Systems whose arguments and terminals are UTF-8 already: the streams pass the bytes on.
+#include <iostream>
+
+#include "cli/console.h"
+
+namespace acfee {
+
+int run_on_console(int argc, char** argv, Program program) {
+  return program(argc, argv, std::cout, std::cerr);
+}
+
+}  // namespace acfee

@@ -1,0 +1,137 @@
+// Windows: the arguments are read as UTF-16 from the command line and passed on as UTF-8, so
+// Chinese arguments arrive whole whatever the system code page. Output to a console window goes
+// through WriteConsoleW, which shows Chinese whatever the console's code page; output to a pipe
+// or a file is the UTF-8 bytes unchanged, in binary mode, so it equals the Linux program's byte
+// for byte (LF line ends).
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+// windows.h first: shellapi.h needs its types.
+#include <shellapi.h>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/console.h"
+#include "cli/utf8_prefix.h"
+
+namespace acfee {
+namespace {
+
+std::string utf8_from_wide(std::wstring_view wide) {
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  const int length =
+      WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
+  return text;
+}
+
+std::wstring wide_from_utf8(std::string_view text) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
+  return wide;
+}
+
+// The command line as typed, split the way the C runtime splits it, in UTF-8.
+std::vector<std::string> utf8_arguments() {
+  int count = 0;
+  const std::unique_ptr<LPWSTR, decltype(&LocalFree)> wide(
+      CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
+  std::vector<std::string> arguments;
+  if (!wide) return arguments;
+  for (int i = 0; i < count; ++i) arguments.push_back(utf8_from_wide(wide.get()[i]));
+  return arguments;
+}
+
+// Writes UTF-8 text to a console window as UTF-16.
+class ConsoleBuffer : public std::streambuf {
+ public:
+  explicit ConsoleBuffer(HANDLE console) : console_(console) {}
+  ~ConsoleBuffer() override { write(pending_); }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char byte = traits_type::to_char_type(c);
+    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+  }
+
+  std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+    pending_.append(bytes, static_cast<std::size_t>(count));
+    const std::size_t whole = whole_utf8_prefix(pending_);
+    const bool written = write(std::string_view(pending_).substr(0, whole));
+    pending_.erase(0, whole);
+    return written ? count : 0;
+  }
+
+ private:
+  bool write(std::string_view text) const {
+    const std::wstring wide = wide_from_utf8(text);
+    DWORD written = 0;
+    return wide.empty() || (WriteConsoleW(console_, wide.data(), static_cast<DWORD>(wide.size()),
+                                          &written, nullptr) != 0 &&
+                            written == wide.size());
+  }
+
+  HANDLE console_;
+  std::string pending_;
+};
+
+bool is_console(HANDLE handle) {
+  DWORD mode = 0;
+  return GetConsoleMode(handle, &mode) != 0;
+}
+
+// The standard stream as the program writes to it: through WriteConsoleW on a console, else the
+// C runtime's stream in binary mode.
+class StandardStream {
+ public:
+  StandardStream(DWORD handle_id, std::FILE* file, std::ostream& runtime_stream)
+      : stream_(&runtime_stream) {
+    const HANDLE handle = GetStdHandle(handle_id);
+    if (is_console(handle)) {
+      console_buffer_ = std::make_unique<ConsoleBuffer>(handle);
+      console_stream_ = std::make_unique<std::ostream>(console_buffer_.get());
+      stream_ = console_stream_.get();
+    } else {
+      _setmode(_fileno(file), _O_BINARY);
+    }
+  }
+
+  std::ostream& stream() const { return *stream_; }
+
+ private:
+  std::ostream* stream_;
+  std::unique_ptr<ConsoleBuffer> console_buffer_;
+  std::unique_ptr<std::ostream> console_stream_;
+};
+
+}  // namespace
+
+int run_on_console(int argc, char** argv, Program program) {
+  std::vector<std::string> arguments = utf8_arguments();
+  if (arguments.empty()) arguments.assign(argv, argv + argc);
+  std::vector<const char*> utf8_argv;
+  for (const std::string& argument : arguments) utf8_argv.push_back(argument.c_str());
+  utf8_argv.push_back(nullptr);
+
+  const StandardStream out(STD_OUTPUT_HANDLE, stdout, std::cout);
+  const StandardStream err(STD_ERROR_HANDLE, stderr, std::cerr);
+  const int status =
+      program(static_cast<int>(arguments.size()), utf8_argv.data(), out.stream(), err.stream());
+  out.stream().flush();
+  err.stream().flush();
+  return status;
+}
+
+}  // namespace acfee
