@@ -6,6 +6,7 @@
 
 #include "cli/field_options.h"
 #include "cli/request.h"
+#include "cli/table_options.h"
 
 namespace acfee {
 namespace {
@@ -125,6 +126,7 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
       app.add_option("--base-fee", base_fee, "base fee text for the fan-coil prices [Txt1(1)]")
           ->group(fee_group);
   app.add_flag("--json", request.json, "print one JSON object (see below)");
+  add_table_options(app, request.table);
 
   try {
     auto args = arguments_for_parsing(app, argc, argv);
@@ -136,6 +138,9 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
     return usage_error(err, e.what());
   }
 
+  if (const auto error = finish_table_options(app, request.table, request.json)) {
+    return usage_error(err, *error);
+  }
   request.cost.base_fee_mode = basis == "area" ? BaseFeeMode::ByArea : BaseFeeMode::ByEnergy;
   if (std::any_of(fan_coil_options.begin(), fan_coil_options.end(),
                   [](const CLI::Option* option) { return option->count() > 0; })) {

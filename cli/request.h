@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/table_request.h"
 #include "model/field_texts.h"
 
 namespace acfee {
@@ -24,6 +25,7 @@ struct CalculatorRequest {
   std::optional<std::string> usage_fee_text;
   std::optional<std::string> base_fee_text;
   bool json = false;
+  TableRequest table;  // a plant table instead of the fields
 };
 
 struct ParsedCommandLine {
