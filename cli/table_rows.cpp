@@ -51,23 +51,28 @@ RowPricer::RowPricer(const TableHeader& header) : cells_(header.columns.size()) 
 }
 
 PricedRow RowPricer::price(std::size_t number, std::span<const std::string> record) {
-  // A shorter row has its missing cells empty.
-  const std::size_t given = std::min(record.size(), cells_.size());
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
-    if (i < given) {
-      cells_[i] = record[i];
-    } else {
-      cells_[i].clear();
+  const std::size_t columns = cells_.size();
+  std::span<const std::string> cells = record.first(std::min(record.size(), columns));
+  if (cells.size() < columns) {
+    // A shorter row has its missing cells empty.
+    for (std::size_t i = 0; i < columns; ++i) {
+      if (i < cells.size()) {
+        cells_[i] = cells[i];
+      } else {
+        cells_[i].clear();
+      }
     }
+    cells = cells_;
   }
-  PricedRow row{number, cells_, {}, outcome(record)};
-  if (plant_column_ >= 0) row.plant = cells_[static_cast<std::size_t>(plant_column_)];
+  PricedRow row{number, cells, {}, outcome(cells, record)};
+  if (plant_column_ >= 0) row.plant = cells[static_cast<std::size_t>(plant_column_)];
   return row;
 }
 
-RowOutcome RowPricer::outcome(std::span<const std::string> record) {
+RowOutcome RowPricer::outcome(std::span<const std::string> cells,
+                              std::span<const std::string> record) {
   const auto beyond = std::count_if(
-      record.begin() + static_cast<std::ptrdiff_t>(std::min(record.size(), cells_.size())),
+      record.begin() + static_cast<std::ptrdiff_t>(std::min(record.size(), cells.size())),
       record.end(), [](const std::string& cell) { return !CsvRecords::is_blank(cell); });
   if (beyond > 0) {
     return Malformed{"the row has " + std::to_string(beyond) + " cell" + (beyond > 1 ? "s" : "") +
@@ -82,7 +87,7 @@ RowOutcome RowPricer::outcome(std::span<const std::string> record) {
   const std::string* base_fee = nullptr;
   for (std::size_t i = 0; i < targets_.size(); ++i) {
     const Target& target = targets_[i];
-    const std::string& cell = cells_[i];
+    const std::string& cell = cells[i];
     switch (target.kind) {
       case ColumnKind::cost_field:
         request.cost.*target.cost = cell;

@@ -50,10 +50,12 @@ class RowPricer {
     std::string CostTexts::*cost = nullptr;
     std::string FanCoilTexts::*fan_coil = nullptr;
   };
-  [[nodiscard]] RowOutcome outcome(std::span<const std::string> record);
+  // `cells` are the row's cells, one per column; `record` all that were read.
+  [[nodiscard]] RowOutcome outcome(std::span<const std::string> cells,
+                                   std::span<const std::string> record);
 
   std::vector<Target> targets_;
-  std::vector<std::string> cells_;
+  std::vector<std::string> cells_;  // a short row's cells, padded with empty ones
   std::ptrdiff_t plant_column_ = -1;
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -16,10 +17,16 @@ bool is_digit(char c) {
 
 // The longest piece of the plain number form at the start of `text` (no blanks skipped).
 struct Piece {
-  std::size_t length = 0;       // characters taken, sign and point included
-  bool negative = false;        // a "-" leads the piece
-  bool has_digit = false;       // at least one digit, so the piece is a number
-  bool whole_part_zero = true;  // every digit before the point is 0: magnitude below 1
+  std::size_t length = 0;        // characters taken, sign and point included
+  bool negative = false;         // a "-" leads the piece
+  bool has_digit = false;        // at least one digit, so the piece is a number
+  bool whole_part_zero = true;   // every digit before the point is 0: magnitude below 1
+  std::size_t whole_digits = 0;  // digits before the point, leading zeros included
+  // The digits as one integer, while there are at most 15 significant ones, and how many of
+  // them follow the point: enough for the exact value of every short piece.
+  std::uint64_t mantissa = 0;
+  int significant = 0;
+  int decimals = 0;
 };
 
 Piece scan_piece(std::string_view text) {
@@ -35,6 +42,10 @@ Piece scan_piece(std::string_view text) {
     if (is_digit(c)) {
       piece.has_digit = true;
       if (!seen_point && c != '0') piece.whole_part_zero = false;
+      if (!seen_point) ++piece.whole_digits;
+      if (seen_point) ++piece.decimals;
+      if (piece.mantissa != 0 || c != '0') ++piece.significant;
+      if (piece.significant <= 15) piece.mantissa = piece.mantissa * 10 + (c - '0');
     } else if (c == '.' && !seen_point) {
       seen_point = true;
     } else {
@@ -56,13 +67,27 @@ std::string_view trim_blanks(std::string_view text) {
   return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
 }
 
-// The double nearest to the value of a piece that holds a digit. from_chars leaves its output
-// untouched when the value is beyond a double either way, so overflow and underflow are told
-// apart from the digits: a piece below 1 can only underflow.
+// The double nearest to the value of a piece that holds a digit.
+//
+// A short piece needs no conversion: at most 15 significant digits make an integer below 2^53,
+// and 10^d up to d = 22 is exact too, so one division rounds correctly. Most field texts are
+// such pieces, and a table holds millions of them.
+//
+// Otherwise from_chars; it leaves its output untouched when the value is beyond a double either
+// way, so overflow and underflow are told apart from the digits: a piece below 1 can only
+// underflow.
 double piece_value(std::string_view text, const Piece& piece) {
+  constexpr std::array<double, 23> powers_of_ten = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  double magnitude = 0;
+  if (piece.significant <= 15 && piece.decimals < static_cast<int>(powers_of_ten.size())) {
+    magnitude = static_cast<double>(piece.mantissa);
+    if (piece.decimals > 0) magnitude /= powers_of_ten[static_cast<std::size_t>(piece.decimals)];
+    return piece.negative ? -magnitude : magnitude;
+  }
   std::string_view digits = text.substr(0, piece.length);
   if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
-  double magnitude = 0;
   const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude,
                                          std::chars_format::fixed);
   if (ec == std::errc::result_out_of_range) {
@@ -85,6 +110,9 @@ bool is_number(std::string_view text) {
   text = trim_blanks(text);
   const Piece piece = scan_piece(text);
   if (!piece.has_digit || piece.length != text.size()) return false;
+  // Fewer than 309 whole digits stay below 1e308, within the range of a double: only a longer
+  // piece needs converting to tell.
+  if (piece.whole_digits < 309) return true;
   return std::isfinite(piece_value(text, piece));
 }
 

@@ -1,5 +1,7 @@
 #include "table/csv_writer.h"
 
+#include <algorithm>
+
 #include "model/numbers.h"
 
 namespace acfee {
@@ -19,7 +21,9 @@ bool looks_like_formula(std::string_view text, bool is_number_cell) {
 }
 
 bool needs_quotes(std::string_view text) {
-  return text.find_first_of(",\"\r\n") != std::string_view::npos;
+  // A plain loop: find_first_of searches the set once for every character.
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
 }
 
 void append_cell(std::string& out, std::string_view text, bool is_number_cell) {

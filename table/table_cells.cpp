@@ -1,3 +1,4 @@
+#include <array>
 #include <charconv>
 
 #include "model/numbers.h"
@@ -11,13 +12,14 @@ TableCell number_cell(double value, std::span<char> buffer) {
           true, value};
 }
 
-TableCell input_cell(std::string_view text) {
-  if (text.empty() || text.size() > 24 || !is_number(text)) return {text};
-  char buffer[32];
+TableCell typed_input_cell(const TableCell& cell) {
+  const std::string_view text = cell.text;
+  // No shortest form of a double is longer than 24 characters.
+  if (!cell.copied || text.empty() || text.size() > 24 || !is_number(text)) return cell;
+  std::array<char, 32> buffer{};
   const double value = number_value(text);
-  const TableCell shortest = number_cell(value, buffer);
-  if (shortest.text != text) return {text};
-  return {text, true, value};
+  if (number_cell(value, buffer).text != text) return cell;
+  return {text, true, value, true};
 }
 
 }  // namespace acfee

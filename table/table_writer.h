@@ -13,11 +13,17 @@ struct TableCell {
   std::string_view text;
   bool is_number = false;
   double value = 0;
+  bool copied = false;  // an input cell copied through: a number or a text, as its text shows
 };
 
-// A copied input cell: a number when the text is exactly the shortest form of its value (so the
-// spreadsheet shows the very text), a text otherwise.
-TableCell input_cell(std::string_view text);
+// A copied input cell. Whether it is a number is left to the writer that needs to know.
+inline TableCell input_cell(std::string_view text) {
+  return TableCell{text, false, 0, true};
+}
+
+// For a copied cell: its number when the text is exactly the shortest form of that number (so
+// a spreadsheet shows the very text), else the cell unchanged.
+TableCell typed_input_cell(const TableCell& cell);
 
 // The shortest text that reads back as `value`, written into `buffer` (at least 32 characters).
 TableCell number_cell(double value, std::span<char> buffer);

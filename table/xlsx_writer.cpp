@@ -78,7 +78,7 @@ void XlsxWriter::row(std::span<const TableCell> cells) {
   std::string text;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const auto column = static_cast<lxw_col_t>(i);
-    const TableCell& cell = cells[i];
+    const TableCell cell = typed_input_cell(cells[i]);
     if (cell.text.empty()) continue;
     if (cell.is_number) {
       check(worksheet_write_number(sheet_, row_, column, cell.value, nullptr), where);
