@@ -72,6 +72,14 @@ class TextDecoder {
   bool at_start_ = true;
 };
 
+// The line where `encoding` stops reading `sample`, or 0 when it reads it all; a character cut
+// off at the end is no fault when the sample is `cut` from a longer stream.
+std::size_t bad_line_in(std::string_view sample, TableEncoding encoding, bool cut) {
+  TextDecoder decoder(encoding);
+  if (!decoder.decode(sample)) return decoder.bad_line();
+  return cut || decoder.complete() ? 0 : decoder.bad_line();
+}
+
 // Reads the next piece; empty at the end of the stream.
 std::string_view read_piece(std::istream& in, std::vector<char>& buffer) {
   in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
@@ -81,26 +89,27 @@ std::string_view read_piece(std::istream& in, std::vector<char>& buffer) {
 // Decides a whole rewindable stream: UTF-8 if every byte is, else GB18030 if every byte is.
 std::optional<std::string> decide_whole(std::istream& in, TableEncoding& encoding) {
   std::vector<char> buffer(chunk_size);
-  Utf8Validator utf8;
-  bool is_utf8 = true;
-  for (std::string_view piece; !(piece = read_piece(in, buffer)).empty();) {
-    if (utf8.feed(piece) != std::string_view::npos) {
-      is_utf8 = false;
-      break;
-    }
-  }
-  if (is_utf8 && utf8.complete() && !in.bad()) {
-    encoding = TableEncoding::utf8;
-  } else {
+  // The line a decoder stops at, or 0 when it reads the whole stream.
+  auto first_bad_line = [&](TableEncoding tried) -> std::size_t {
     in.clear();
     in.seekg(0);
-    encoding = TableEncoding::gb18030;
-    TextDecoder decoder(encoding);
+    TextDecoder decoder(tried);
     for (std::string_view piece; !(piece = read_piece(in, buffer)).empty();) {
-      if (!decoder.decode(piece)) return bad_bytes_message(decoder.bad_line());
+      if (!decoder.decode(piece)) return decoder.bad_line();
       decoder.clear_decoded();
     }
-    if (!decoder.complete()) return bad_bytes_message(decoder.bad_line());
+    return decoder.complete() ? 0 : decoder.bad_line();
+  };
+  const std::size_t utf8_bad_line = first_bad_line(TableEncoding::utf8);
+  if (utf8_bad_line == 0) {
+    encoding = TableEncoding::utf8;
+  } else {
+    encoding = TableEncoding::gb18030;
+    // Bytes that are neither: the line named is where the more likely encoding, the one that
+    // read further, stops.
+    if (const std::size_t gb_bad_line = first_bad_line(encoding); gb_bad_line != 0) {
+      return bad_bytes_message(std::max(utf8_bad_line, gb_bad_line));
+    }
   }
   if (in.bad()) return std::string("the table cannot be read");
   in.clear();
@@ -118,15 +127,22 @@ std::optional<std::string> read_table_text(std::istream& in, bool rewindable,
   if (rewindable) {
     if (auto error = decide_whole(in, encoding)) return error;
   } else {
-    // Valid UTF-8 in the sample, a character cut off at its end aside, decides UTF-8.
+    // Valid UTF-8 in the sample, a character cut off at its end aside, decides UTF-8. Bytes that
+    // are neither are named, as in a file, by the line where the encoding that read further
+    // stops.
     sample.resize(encoding_sample_size);
     in.read(sample.data(), static_cast<std::streamsize>(sample.size()));
     sample.resize(static_cast<std::size_t>(in.gcount()));
-    Utf8Validator utf8;
     const bool cut = sample.size() == encoding_sample_size;
-    encoding = utf8.feed(sample) == std::string_view::npos && (cut || utf8.complete())
-                   ? TableEncoding::utf8
-                   : TableEncoding::gb18030;
+    const std::size_t utf8_bad_line = bad_line_in(sample, TableEncoding::utf8, cut);
+    if (utf8_bad_line == 0) {
+      encoding = TableEncoding::utf8;
+    } else {
+      encoding = TableEncoding::gb18030;
+      if (const std::size_t gb_bad_line = bad_line_in(sample, encoding, cut); gb_bad_line != 0) {
+        return bad_bytes_message(std::max(utf8_bad_line, gb_bad_line));
+      }
+    }
   }
 
   TextDecoder decoder(encoding);
