@@ -1,5 +1,6 @@
 #include "cli/table_run.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -113,8 +114,11 @@ int run_table(const TableRequest& request, bool json, std::istream& in, std::ost
   const std::string& file = *request.table;
   if (file == "-")
     return price_into(TableInput{in, false, "standard input"}, request, json, out, err);
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return fail(err, "cannot read " + file);
+  // A folder opens as a stream on some systems and then reads as empty.
+  std::error_code not_a_folder;
+  std::ifstream stream;
+  if (!std::filesystem::is_directory(file, not_a_folder)) stream.open(file, std::ios::binary);
+  if (!stream.is_open()) return fail(err, "cannot read " + file);
   return price_into(TableInput{stream, true, file}, request, json, out, err);
 }
 

@@ -264,6 +264,10 @@ TEST_F(TableFiles, FileErrorsNameTheFile) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "acfee-calc: cannot read " + missing + "\n");
 
+  result = run({"--table", dir_.string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "acfee-calc: cannot read " + dir_.string() + "\n");
+
   const std::string input = write("in.csv", "plant\nA\n");
   const std::string unwritable = (dir_ / "no such folder" / "out.csv").string();
   result = run({"--table", input, "--output", unwritable});
