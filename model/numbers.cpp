@@ -1,5 +1,6 @@
 #include "model/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -11,10 +12,6 @@ namespace acfee {
 
 namespace {
 
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // The longest piece of the plain number form at the start of `text` (no blanks skipped).
 struct Piece {
   std::size_t length = 0;        // characters taken, sign and point included
@@ -22,8 +19,8 @@ struct Piece {
   bool has_digit = false;        // at least one digit, so the piece is a number
   bool whole_part_zero = true;   // every digit before the point is 0: magnitude below 1
   std::size_t whole_digits = 0;  // digits before the point, leading zeros included
-  // The digits as one integer, while there are at most 15 significant ones, and how many of
-  // them follow the point: enough for the exact value of every short piece.
+  // The digits as one integer, meaningful while there are at most 15 significant ones, and how
+  // many of them follow the point: enough for the exact value of every short piece.
   std::uint64_t mantissa = 0;
   int significant = 0;
   int decimals = 0;
@@ -36,23 +33,36 @@ Piece scan_piece(std::string_view text) {
     piece.negative = text[i] == '-';
     ++i;
   }
-  bool seen_point = false;
+  const std::size_t first = i;
+  std::size_t point = std::string_view::npos;
+  std::size_t first_nonzero = std::string_view::npos;
+  // One light pass; the counts follow from the positions afterwards. Past 15 significant digits
+  // the mantissa is not used, so its wrapping does not matter.
   for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (is_digit(c)) {
-      piece.has_digit = true;
-      if (!seen_point && c != '0') piece.whole_part_zero = false;
-      if (!seen_point) ++piece.whole_digits;
-      if (seen_point) ++piece.decimals;
-      if (piece.mantissa != 0 || c != '0') ++piece.significant;
-      if (piece.significant <= 15) piece.mantissa = piece.mantissa * 10 + (c - '0');
-    } else if (c == '.' && !seen_point) {
-      seen_point = true;
+    const auto digit = static_cast<unsigned>(text[i]) - '0';
+    if (digit <= 9) {
+      piece.mantissa = piece.mantissa * 10 + digit;
+      if (digit != 0 && first_nonzero == std::string_view::npos) first_nonzero = i;
+    } else if (text[i] == '.' && point == std::string_view::npos) {
+      point = i;
     } else {
       break;
     }
   }
   piece.length = i;
+  const std::size_t digits = i - first - (point == std::string_view::npos ? 0 : 1);
+  piece.has_digit = digits > 0;
+  piece.whole_digits = (point == std::string_view::npos ? i : point) - first;
+  piece.decimals = point == std::string_view::npos
+                       ? 0
+                       : static_cast<int>(std::min<std::size_t>(i - point - 1, 1000));
+  if (first_nonzero != std::string_view::npos) {
+    piece.whole_part_zero = point != std::string_view::npos && first_nonzero > point;
+    const std::size_t span = i - first_nonzero;
+    const bool point_inside = point != std::string_view::npos && point > first_nonzero;
+    piece.significant =
+        static_cast<int>(std::min<std::size_t>(span - (point_inside ? 1 : 0), 1000));
+  }
   return piece;
 }
 
@@ -118,6 +128,15 @@ bool is_number(std::string_view text) {
 
 double number_value(std::string_view text) {
   return leading_number(text);
+}
+
+std::optional<double> whole_number(std::string_view text) {
+  text = trim_blanks(text);
+  const Piece piece = scan_piece(text);
+  if (!piece.has_digit || piece.length != text.size()) return std::nullopt;
+  const double value = piece_value(text, piece);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 std::string number_text(double x) {

@@ -1,6 +1,6 @@
 #include "table/csv_writer.h"
 
-#include <algorithm>
+#include <array>
 
 #include "model/numbers.h"
 
@@ -20,19 +20,28 @@ bool looks_like_formula(std::string_view text, bool is_number_cell) {
   return !is_number(text);  // a negative number stays a number
 }
 
+// The characters that make a cell need quotes, as a table: find_first_of would search the set
+// once for every character of every cell.
+constexpr std::array<bool, 256> quoted_characters = [] {
+  std::array<bool, 256> table{};
+  for (const unsigned char c : {',', '"', '\r', '\n'}) table[c] = true;
+  return table;
+}();
+
 bool needs_quotes(std::string_view text) {
-  // A plain loop: find_first_of searches the set once for every character.
-  return std::any_of(text.begin(), text.end(),
-                     [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+  for (const char c : text) {
+    if (quoted_characters[static_cast<unsigned char>(c)]) return true;
+  }
+  return false;
 }
 
 void append_cell(std::string& out, std::string_view text, bool is_number_cell) {
   const bool guard = looks_like_formula(text, is_number_cell);
-  if (!guard && !needs_quotes(text)) {
+  const bool quote = needs_quotes(text);
+  if (!guard && !quote) {
     out += text;
     return;
   }
-  const bool quote = needs_quotes(text);
   if (quote) out += '"';
   if (guard) out += '\'';
   for (const char c : text) {

@@ -117,6 +117,20 @@ std::optional<std::string> decide_whole(std::istream& in, TableEncoding& encodin
   return std::nullopt;
 }
 
+// A file already read whole and found to be UTF-8: only its byte-order mark to drop.
+std::optional<std::string> pass_through(std::istream& in,
+                                        const std::function<bool(std::string_view)>& consume) {
+  std::vector<char> buffer(chunk_size);
+  bool first = true;
+  for (std::string_view piece; !(piece = read_piece(in, buffer)).empty();) {
+    if (first && piece.starts_with(utf8_bom)) piece.remove_prefix(utf8_bom.size());
+    first = false;
+    if (!piece.empty() && !consume(piece)) return std::nullopt;
+  }
+  if (in.bad()) return std::string("the table cannot be read");
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> read_table_text(std::istream& in, bool rewindable,
@@ -144,6 +158,8 @@ std::optional<std::string> read_table_text(std::istream& in, bool rewindable,
       }
     }
   }
+
+  if (rewindable && encoding == TableEncoding::utf8) return pass_through(in, consume);
 
   TextDecoder decoder(encoding);
   bool go_on = true;
