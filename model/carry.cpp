@@ -26,11 +26,13 @@ int decimal_exponent_estimate(double x) {
 }
 
 // The integer nearest to the exact scaled value hi + error, ties to even, as number_text rounds.
-// hi is the rounded scaled value, below 2^53 in magnitude, and `error` stands for the sign of
+// hi is the rounded scaled value, positive and below 1e15, and `error` stands for the sign of
 // the exact value minus hi. rint alone is right unless hi lies exactly half-way between two
 // integers; then the sign of what rounding dropped decides.
 double nearest_integer(double hi, double error) {
-  const double q = std::rint(hi);
+  // rint without a library call: adding 2^52 to a value below 2^52 leaves no bits for its
+  // fraction, so the sum rounds it to an integer, ties to even, as rint does.
+  const double q = (hi + 0x1p52) - 0x1p52;
   const double fraction = hi - q;  // exact: hi and q are this close
   if (fraction == 0.5 && error > 0) return q + 1;
   if (fraction == -0.5 && error < 0) return q - 1;
