@@ -14,7 +14,9 @@ const std::string table_group = "Plant tables";
 
 void add_table_options(CLI::App& app, TableRequest& request) {
   app.add_option("--table", request.table,
-                 "price every row of a CSV table (UTF-8 or GB18030; - for standard input)")
+                 "price every row of a CSV table (UTF-8 or GB18030; - for standard input); "
+                 "columns named by option names without dashes or by the fields' captions; "
+                 "exit 0 every row priced, 2 some row without figures, 1 a file or header error")
       ->group(table_group);
   app.add_option("--table-template", request.template_file,
                  "write a table with the header row and the worked example to fill in "
@@ -22,7 +24,8 @@ void add_table_options(CLI::App& app, TableRequest& request) {
       ->expected(0, 1)
       ->group(table_group);
   app.add_option("--output", request.output,
-                 "write the priced table to FILE: .csv (UTF-8 with a byte-order mark) or .xlsx")
+                 "write the priced table to FILE: .csv (UTF-8 with a byte-order mark) or .xlsx; "
+                 "with --json, --table prints JSON Lines instead, one object per row")
       ->group(table_group);
 }
 
@@ -36,6 +39,9 @@ std::optional<std::string> finish_table_options(const CLI::App& app, TableReques
     return std::nullopt;
   }
   if (request.table && template_wanted) return "--table and --table-template exclude each other";
+  if (request.table && request.table->empty())
+    return "--table needs a FILE, or - for standard input";
+  if (output_given && request.output->empty()) return "--output needs a FILE";
   for (const CLI::Option* option : app.get_options()) {
     const std::string name = option->get_name();
     if (option->count() == 0 || name == "--table" || name == "--table-template" ||

@@ -98,6 +98,27 @@ class TableFiles(unittest.TestCase):
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertIn(",accepted,0.652,62.118,".encode(), run.stdout)
 
+    def test_output_into_a_full_file_system_is_an_error_and_leaves_nothing(self):
+        full = os.path.join(self.dir.name, "full")
+        os.mkdir(full)
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", full],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+        if mounted.returncode != 0:
+            self.skipTest("mounting a small file system needs root")
+        try:
+            big = os.path.join(self.dir.name, "big.csv")
+            with open(big, "w", encoding="utf-8") as f:
+                f.write(TABLE)
+                row = TABLE.splitlines()[1]
+                f.write((row + "\n") * 2000)
+            for name in ("priced.csv", "priced.xlsx"):
+                run = calc("--table", big, "--output", os.path.join(full, name))
+                self.assertEqual(run.returncode, 1, name)
+                self.assertIn(f"acfee-calc: cannot write {full}/{name}".encode(), run.stderr)
+                self.assertEqual(os.listdir(full), [])
+        finally:
+            subprocess.run(["umount", full], check=False)
+
     def test_a_full_standard_output_is_an_error(self):
         with open("/dev/full", "wb") as full:
             run = calc("--table", self.utf8, stdout=full)

@@ -300,6 +300,8 @@ TEST(TableUsage, OptionsThatCannotGoTogether) {
       {"--table", "x.csv", "--table-template"},
       {"--output", "y.csv"},
       {"--table-template", "t.ods"},
+      {"--table="},
+      {"--table", "x.csv", "--output="},
   };
   for (const auto& args : cases) {
     const CalculatorRun result = run(args);
