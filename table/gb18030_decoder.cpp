@@ -16,6 +16,15 @@ iconv_t handle(void* converter) {
 
 const auto no_converter = reinterpret_cast<void*>(static_cast<std::intptr_t>(-1));
 
+// Some iconv implementations take the input as const char**, glibc's as char**: call either.
+template <typename Input>
+std::size_t convert(std::size_t (*iconv_function)(iconv_t, Input, std::size_t*, char**,
+                                                  std::size_t*),
+                    iconv_t converter, char** in, std::size_t* in_left, char** out,
+                    std::size_t* out_left) {
+  return iconv_function(converter, const_cast<Input>(in), in_left, out, out_left);
+}
+
 }  // namespace
 
 Gb18030Decoder::Gb18030Decoder() : converter_(iconv_open("UTF-8", "GB18030")) {}
@@ -42,7 +51,8 @@ std::size_t Gb18030Decoder::feed(std::string_view bytes, std::string& utf8) {
   while (in_left > 0) {
     char* out = out_buffer.data();
     std::size_t out_left = out_buffer.size();
-    const std::size_t result = iconv(handle(converter_), &in, &in_left, &out, &out_left);
+    const std::size_t result =
+        convert(&::iconv, handle(converter_), &in, &in_left, &out, &out_left);
     utf8.append(out_buffer.data(), static_cast<std::size_t>(out - out_buffer.data()));
     if (result != static_cast<std::size_t>(-1)) continue;
     if (errno == E2BIG) continue;  // the output buffer is full: go round again
