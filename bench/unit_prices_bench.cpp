@@ -19,6 +19,18 @@ void BM_compute_unit_prices(benchmark::State& state) {
 }
 BENCHMARK(BM_compute_unit_prices);
 
+// The same calculation with every carry through number_text and leading_number: the ratio of
+// BM_compute_unit_prices to this one, in the same run, is what the binary carry buys.
+void BM_compute_unit_prices_text_carried(benchmark::State& state) {
+  CostInputs in = example_plant();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(in);
+    auto prices = compute_unit_prices_text_carried(in);
+    benchmark::DoNotOptimize(prices);
+  }
+}
+BENCHMARK(BM_compute_unit_prices_text_carried);
+
 void BM_unit_prices_snprintf_baseline(benchmark::State& state) {
   CostInputs in = example_plant();
   // A baseline that computed something else would compare nothing.

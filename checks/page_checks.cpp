@@ -1,6 +1,7 @@
 #include "checks/page_checks.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 
 #include "model/numbers.h"
@@ -118,7 +119,9 @@ CheckResult run(std::span<const Rule> rules, std::span<const std::string> texts,
 }  // namespace
 
 bool is_non_negative_number(std::string_view text) {
-  return is_number(text) && !(leading_number(text) < 0);
+  // is_number and leading_number in one reading: the tables judge millions of fields.
+  const std::optional<double> value = whole_number(text);
+  return value && !(*value < 0);
 }
 
 CheckResult check_d_dj(const std::array<std::string, 5>& texts) {

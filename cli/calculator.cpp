@@ -1,9 +1,12 @@
 #include "cli/calculator.h"
 
+#include <iostream>
+
 #include "cli/calculation.h"
 #include "cli/output.h"
 #include "cli/request.h"
 #include "cli/sheet_run.h"
+#include "cli/table_run.h"
 #include "cli/wizard_checks.h"
 
 namespace acfee {
@@ -12,6 +15,7 @@ int run_calculator(int argc, const char* const* argv, std::ostream& out, std::os
   const ParsedCommandLine parsed = parse_command_line(argc, argv, out, err);
   if (!parsed.request) return parsed.exit_status;
   const CalculatorRequest& request = *parsed.request;
+  if (request.table.wanted()) return run_table(request.table, request.json, std::cin, out, err);
 
   if (const auto rejection = first_rejection(request)) {
     request.json ? print_rejection_json(*rejection, out) : print_rejection(*rejection, err);

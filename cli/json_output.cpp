@@ -60,10 +60,7 @@ Json sweep_json(std::span<const ShareFigures> sweep) {
   return rows;
 }
 
-}  // namespace
-
-void print_figures_json(const Calculation& calculation, std::ostream& out,
-                        std::span<const ShareFigures> sweep) {
+Json figures_json(const Calculation& calculation) {
   const UnitPrices& prices = calculation.prices;
   Json json{
       {"accepted", true},
@@ -75,21 +72,51 @@ void print_figures_json(const Calculation& calculation, std::ostream& out,
       {"steps", steps_json(calculation.steps)},
   };
   if (calculation.fan_coil) json["fan_coil"] = fan_coil_json(*calculation.fan_coil);
+  return json;
+}
+
+Json rejection_json(const Rejection& rejection) {
+  return Json{{"accepted", false},
+              {"page", rejection.page},
+              {"option", rejection.option},
+              {"focus_index", rejection.focus_index},
+              {"message", rejection.message}};
+}
+
+Json no_result_json(NoResult reason) {
+  return Json{{"accepted", true}, {"error", std::string(no_result_message(reason))}};
+}
+
+Json outcome_json(const RowOutcome& outcome) {
+  if (const auto* calculation = std::get_if<Calculation>(&outcome)) {
+    return figures_json(*calculation);
+  }
+  if (const auto* rejection = std::get_if<Rejection>(&outcome)) return rejection_json(*rejection);
+  if (const auto* reason = std::get_if<NoResult>(&outcome)) return no_result_json(*reason);
+  return Json{{"accepted", false}, {"message", std::get<Malformed>(outcome).message}};
+}
+
+}  // namespace
+
+void print_figures_json(const Calculation& calculation, std::ostream& out,
+                        std::span<const ShareFigures> sweep) {
+  Json json = figures_json(calculation);
   if (!sweep.empty()) json["sweep"] = sweep_json(sweep);
   print(json, out);
 }
 
 void print_rejection_json(const Rejection& rejection, std::ostream& out) {
-  print(Json{{"accepted", false},
-             {"page", rejection.page},
-             {"option", rejection.option},
-             {"focus_index", rejection.focus_index},
-             {"message", rejection.message}},
-        out);
+  print(rejection_json(rejection), out);
 }
 
 void print_no_result_json(NoResult reason, std::ostream& out) {
-  print(Json{{"accepted", true}, {"error", std::string(no_result_message(reason))}}, out);
+  print(no_result_json(reason), out);
+}
+
+void print_table_row_json(const PricedRow& row, std::ostream& out) {
+  Json json{{"row", row.number}, {"plant", row.plant}, {"result", result_name(row.outcome)}};
+  json.update(outcome_json(row.outcome));
+  print(json, out);
 }
 
 }  // namespace acfee

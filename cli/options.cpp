@@ -8,6 +8,7 @@
 #include "cli/field_options.h"
 #include "cli/request.h"
 #include "cli/sheet_options.h"
+#include "cli/table_options.h"
 
 namespace acfee {
 namespace {
@@ -139,6 +140,7 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
           ->group(fee_group);
   app.add_flag("--json", request.json, "print one JSON object (see below)");
   add_sheet_options(app, request.sheet);
+  add_table_options(app, request.table);
 
   // --version: the same version the wizard's notice page shows.
   app.set_version_flag("--version", std::string("acfee-calc ") + acfee::version,
@@ -157,6 +159,9 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
     return usage_error(err, e.what());
   }
 
+  if (const auto error = finish_table_options(app, request.table, request.json)) {
+    return usage_error(err, *error);
+  }
   request.cost.base_fee_mode = basis == "area" ? BaseFeeMode::ByArea : BaseFeeMode::ByEnergy;
   if (std::any_of(fan_coil_options.begin(), fan_coil_options.end(),
                   [](const CLI::Option* option) { return option->count() > 0; })) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/sheet_options.h"
+#include "cli/table_request.h"
 #include "model/field_texts.h"
 
 namespace acfee {
@@ -26,6 +27,7 @@ struct CalculatorRequest {
   std::optional<std::string> base_fee_text;
   bool json = false;
   SheetRequest sheet;  // the metered-share table and the calculation sheet
+  TableRequest table;  // a plant table instead of the fields
 };
 
 struct ParsedCommandLine {

@@ -9,6 +9,13 @@ namespace acfee {
 // two agree on every text number_text writes). Precondition: x is finite. A value within a few
 // units of the 15th digit below the largest double rounds to a text beyond the range and reads
 // back as infinity: callers check the result.
+//
+// Decided in binary where that is exact (magnitudes from 1e-8 to below 1e37), through the text
+// elsewhere; the same double as text_carried(x) for every finite x.
 double carried(double x);
+
+// The same value the straightforward way: leading_number(number_text(x)). Kept as the reference
+// the fast carry is checked and measured against.
+double text_carried(double x);
 
 }  // namespace acfee

@@ -1,8 +1,10 @@
 #include "model/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -10,16 +12,18 @@ namespace acfee {
 
 namespace {
 
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // The longest piece of the plain number form at the start of `text` (no blanks skipped).
 struct Piece {
-  std::size_t length = 0;       // characters taken, sign and point included
-  bool negative = false;        // a "-" leads the piece
-  bool has_digit = false;       // at least one digit, so the piece is a number
-  bool whole_part_zero = true;  // every digit before the point is 0: magnitude below 1
+  std::size_t length = 0;        // characters taken, sign and point included
+  bool negative = false;         // a "-" leads the piece
+  bool has_digit = false;        // at least one digit, so the piece is a number
+  bool whole_part_zero = true;   // every digit before the point is 0: magnitude below 1
+  std::size_t whole_digits = 0;  // digits before the point, leading zeros included
+  // The digits as one integer, meaningful while there are at most 15 significant ones, and how
+  // many of them follow the point: enough for the exact value of every short piece.
+  std::uint64_t mantissa = 0;
+  int significant = 0;
+  int decimals = 0;
 };
 
 Piece scan_piece(std::string_view text) {
@@ -29,19 +33,36 @@ Piece scan_piece(std::string_view text) {
     piece.negative = text[i] == '-';
     ++i;
   }
-  bool seen_point = false;
+  const std::size_t first = i;
+  std::size_t point = std::string_view::npos;
+  std::size_t first_nonzero = std::string_view::npos;
+  // One light pass; the counts follow from the positions afterwards. Past 15 significant digits
+  // the mantissa is not used, so its wrapping does not matter.
   for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (is_digit(c)) {
-      piece.has_digit = true;
-      if (!seen_point && c != '0') piece.whole_part_zero = false;
-    } else if (c == '.' && !seen_point) {
-      seen_point = true;
+    const auto digit = static_cast<unsigned>(text[i]) - '0';
+    if (digit <= 9) {
+      piece.mantissa = piece.mantissa * 10 + digit;
+      if (digit != 0 && first_nonzero == std::string_view::npos) first_nonzero = i;
+    } else if (text[i] == '.' && point == std::string_view::npos) {
+      point = i;
     } else {
       break;
     }
   }
   piece.length = i;
+  const std::size_t digits = i - first - (point == std::string_view::npos ? 0 : 1);
+  piece.has_digit = digits > 0;
+  piece.whole_digits = (point == std::string_view::npos ? i : point) - first;
+  piece.decimals = point == std::string_view::npos
+                       ? 0
+                       : static_cast<int>(std::min<std::size_t>(i - point - 1, 1000));
+  if (first_nonzero != std::string_view::npos) {
+    piece.whole_part_zero = point != std::string_view::npos && first_nonzero > point;
+    const std::size_t span = i - first_nonzero;
+    const bool point_inside = point != std::string_view::npos && point > first_nonzero;
+    piece.significant =
+        static_cast<int>(std::min<std::size_t>(span - (point_inside ? 1 : 0), 1000));
+  }
   return piece;
 }
 
@@ -56,13 +77,27 @@ std::string_view trim_blanks(std::string_view text) {
   return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
 }
 
-// The double nearest to the value of a piece that holds a digit. from_chars leaves its output
-// untouched when the value is beyond a double either way, so overflow and underflow are told
-// apart from the digits: a piece below 1 can only underflow.
+// The double nearest to the value of a piece that holds a digit.
+//
+// A short piece needs no conversion: at most 15 significant digits make an integer below 2^53,
+// and 10^d up to d = 22 is exact too, so one division rounds correctly. Most field texts are
+// such pieces, and a table holds millions of them.
+//
+// Otherwise from_chars; it leaves its output untouched when the value is beyond a double either
+// way, so overflow and underflow are told apart from the digits: a piece below 1 can only
+// underflow.
 double piece_value(std::string_view text, const Piece& piece) {
+  constexpr std::array<double, 23> powers_of_ten = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  double magnitude = 0;
+  if (piece.significant <= 15 && piece.decimals < static_cast<int>(powers_of_ten.size())) {
+    magnitude = static_cast<double>(piece.mantissa);
+    if (piece.decimals > 0) magnitude /= powers_of_ten[static_cast<std::size_t>(piece.decimals)];
+    return piece.negative ? -magnitude : magnitude;
+  }
   std::string_view digits = text.substr(0, piece.length);
   if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
-  double magnitude = 0;
   const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude,
                                          std::chars_format::fixed);
   if (ec == std::errc::result_out_of_range) {
@@ -85,11 +120,23 @@ bool is_number(std::string_view text) {
   text = trim_blanks(text);
   const Piece piece = scan_piece(text);
   if (!piece.has_digit || piece.length != text.size()) return false;
+  // Fewer than 309 whole digits stay below 1e308, within the range of a double: only a longer
+  // piece needs converting to tell.
+  if (piece.whole_digits < 309) return true;
   return std::isfinite(piece_value(text, piece));
 }
 
 double number_value(std::string_view text) {
   return leading_number(text);
+}
+
+std::optional<double> whole_number(std::string_view text) {
+  text = trim_blanks(text);
+  const Piece piece = scan_piece(text);
+  if (!piece.has_digit || piece.length != text.size()) return std::nullopt;
+  const double value = piece_value(text, piece);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 std::string number_text(double x) {

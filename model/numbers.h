@@ -7,6 +7,7 @@
 // most one "." among them. The blank is the space character only. Exponents, grouping and
 // full-width digits are not numbers.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ bool is_number(std::string_view text);
 
 // The number a whole text shows. Precondition: is_number(text).
 double number_value(std::string_view text);
+
+// number_value(text) when is_number(text), else nothing: both in one reading of the text.
+std::optional<double> whole_number(std::string_view text);
 
 // `x` rounded to 15 significant digits, in plain positional decimal (never an exponent), with no
 // trailing zeros and no point after a whole value; -0.0 writes "0". Precondition: x is finite.

@@ -12,13 +12,14 @@ namespace {
 // Carries step results from one step to the next as number texts. Once a value has left the range
 // of a double, every later carry gives 0 and the whole calculation is out of range; number_text is
 // never handed a value that is not finite.
+template <double (*carry_value)(double)>
 class Carrier {
  public:
   // Written with number_text and read back; leading_number and number_value read every such
   // text alike, so the steps that read with number_value need nothing of their own.
   double operator()(double x) {
     if (!in_range_ || !std::isfinite(x)) return fail();
-    const double value = carried(x);
+    const double value = carry_value(x);
     // A value within a few units of the 15th digit below the largest double rounds up beyond it.
     if (!std::isfinite(value)) return fail();
     return value;
@@ -42,9 +43,8 @@ bool all_finite(std::initializer_list<double> values) {
   return true;
 }
 
-}  // namespace
-
-std::variant<UnitPriceSteps, NoResult> compute_unit_price_steps(const CostInputs& in) {
+template <double (*carry_value)(double)>
+std::variant<UnitPriceSteps, NoResult> steps_carried_by(const CostInputs& in) {
   const bool by_area = in.base_fee_mode == BaseFeeMode::ByArea;
   if (in.work_days == 0) return NoResult::work_days_zero;
   if (in.chiller_output_kw == 0) return NoResult::chiller_output_zero;
@@ -58,7 +58,7 @@ std::variant<UnitPriceSteps, NoResult> compute_unit_price_steps(const CostInputs
     return NoResult::out_of_range;
   }
 
-  Carrier carry;
+  Carrier<carry_value> carry;
   UnitPriceSteps s;
   // The running cost of one hour: electricity, staff, make-up water.
   s.total_input_kw = carry(((in.cooling_pump_kw + in.chilled_pump_kw) + in.cooling_tower_kw) +
@@ -85,10 +85,25 @@ std::variant<UnitPriceSteps, NoResult> compute_unit_price_steps(const CostInputs
   return s;
 }
 
-std::variant<UnitPrices, NoResult> compute_unit_prices(const CostInputs& inputs) {
-  auto steps = compute_unit_price_steps(inputs);
+template <double (*carry_value)(double)>
+std::variant<UnitPrices, NoResult> prices_carried_by(const CostInputs& inputs) {
+  auto steps = steps_carried_by<carry_value>(inputs);
   if (const auto* reason = std::get_if<NoResult>(&steps)) return *reason;
   return unit_prices_of(std::get<UnitPriceSteps>(steps), inputs.base_fee_mode);
+}
+
+}  // namespace
+
+std::variant<UnitPriceSteps, NoResult> compute_unit_price_steps(const CostInputs& inputs) {
+  return steps_carried_by<carried>(inputs);
+}
+
+std::variant<UnitPrices, NoResult> compute_unit_prices(const CostInputs& inputs) {
+  return prices_carried_by<carried>(inputs);
+}
+
+std::variant<UnitPrices, NoResult> compute_unit_prices_text_carried(const CostInputs& inputs) {
+  return prices_carried_by<text_carried>(inputs);
 }
 
 UnitPrices unit_prices_of(const UnitPriceSteps& steps, BaseFeeMode mode) {

@@ -64,6 +64,11 @@ struct UnitPrices {
 
 [[nodiscard]] std::variant<UnitPrices, NoResult> compute_unit_prices(const CostInputs& inputs);
 
+// The same calculation with every carry through the text itself (text_carried): the reference
+// that the tests and the benchmarks hold compute_unit_prices against.
+[[nodiscard]] std::variant<UnitPrices, NoResult> compute_unit_prices_text_carried(
+    const CostInputs& inputs);
+
 // The two fees and the unit of the base fee, from steps already computed for `mode`.
 UnitPrices unit_prices_of(const UnitPriceSteps& steps, BaseFeeMode mode);
 

@@ -1,0 +1,63 @@
+#include "cli/table_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "cli/table_destination.h"
+
+namespace acfee {
+
+namespace {
+
+const std::string table_group = "Plant tables";
+
+}  // namespace
+
+void add_table_options(CLI::App& app, TableRequest& request) {
+  app.add_option("--table", request.table,
+                 "price every row of a CSV table (UTF-8 or GB18030; - for standard input); "
+                 "columns named by option names without dashes or by the fields' captions; "
+                 "exit 0 every row priced, 2 some row without figures, 1 a file or header error")
+      ->group(table_group);
+  app.add_option("--table-template", request.template_file,
+                 "write a table with the header row and the worked example to fill in "
+                 "(FILE, or standard output)")
+      ->expected(0, 1)
+      ->group(table_group);
+  app.add_option("--output", request.output,
+                 "write the priced table to FILE: .csv (UTF-8 with a byte-order mark) or .xlsx; "
+                 "with --json, --table prints JSON Lines instead, one object per row")
+      ->group(table_group);
+}
+
+std::optional<std::string> finish_table_options(const CLI::App& app, TableRequest& request,
+                                                bool json) {
+  request.template_wanted = app.get_option("--table-template")->count() > 0;
+  const bool template_wanted = request.template_wanted;
+  const bool output_given = request.output.has_value();
+  if (!request.table && !template_wanted) {
+    if (output_given) return "--output applies only to --table";
+    return std::nullopt;
+  }
+  if (request.table && template_wanted) return "--table and --table-template exclude each other";
+  if (request.table && request.table->empty())
+    return "--table needs a FILE, or - for standard input";
+  if (output_given && request.output->empty()) return "--output needs a FILE";
+  for (const CLI::Option* option : app.get_options()) {
+    const std::string name = option->get_name();
+    if (option->count() == 0 || name == "--table" || name == "--table-template" ||
+        name == "--output" || name == "--json" || name == "--help") {
+      continue;
+    }
+    return name + " does not apply to a table: each row holds its own fields";
+  }
+  if (template_wanted && output_given) return "--table-template takes its FILE itself";
+  if (json && (template_wanted || output_given)) {
+    return "--json prints JSON Lines of a --table on standard output only";
+  }
+  const std::string& file = template_wanted ? request.template_file : request.output.value_or("");
+  if (!file.empty() && !table_format_of(file))
+    return "the file " + file + " must end in .csv or .xlsx";
+  return std::nullopt;
+}
+
+}  // namespace acfee

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace acfee {
+
+// What acfee-calc is asked about plant tables: price one, or write the template.
+struct TableRequest {
+  std::optional<std::string> table;   // --table FILE, "-" for standard input
+  bool template_wanted = false;       // --table-template
+  std::string template_file;          // its FILE; empty for standard output
+  std::optional<std::string> output;  // --output FILE
+
+  [[nodiscard]] bool wanted() const { return table.has_value() || template_wanted; }
+};
+
+}  // namespace acfee

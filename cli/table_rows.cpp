@@ -1,0 +1,132 @@
+#include "cli/table_rows.h"
+
+#include <algorithm>
+
+#include "cli/field_options.h"
+#include "table/csv_records.h"
+
+namespace acfee {
+
+namespace {
+
+template <typename Options>
+auto member_named(const Options& options, std::string_view name) -> decltype(options[0].text) {
+  for (const auto& option : options) {
+    if (option.name == name) return option.text;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string_view result_name(const RowOutcome& outcome) {
+  switch (outcome.index()) {
+    case 0:
+      return "accepted";
+    case 1:
+      return "rejected";
+    case 2:
+      return "no_result";
+    default:
+      return "malformed";
+  }
+}
+
+bool has_figures(const RowOutcome& outcome) {
+  return std::holds_alternative<Calculation>(outcome);
+}
+
+RowPricer::RowPricer(const TableHeader& header) : cells_(header.columns.size()) {
+  for (const TableColumn* column : header.columns) {
+    Target target{column->kind};
+    if (column->kind == ColumnKind::cost_field) {
+      target.cost = member_named(cost_field_options, column->name);
+    } else if (column->kind == ColumnKind::fan_coil_field) {
+      target.fan_coil = member_named(fan_coil_field_options, column->name);
+    } else if (column->kind == ColumnKind::plant) {
+      plant_column_ = static_cast<std::ptrdiff_t>(targets_.size());
+    }
+    targets_.push_back(target);
+  }
+}
+
+PricedRow RowPricer::price(std::size_t number, std::span<const std::string> record) {
+  const std::size_t columns = cells_.size();
+  std::span<const std::string> cells = record.first(std::min(record.size(), columns));
+  if (cells.size() < columns) {
+    // A shorter row has its missing cells empty.
+    for (std::size_t i = 0; i < columns; ++i) {
+      if (i < cells.size()) {
+        cells_[i] = cells[i];
+      } else {
+        cells_[i].clear();
+      }
+    }
+    cells = cells_;
+  }
+  PricedRow row{number, cells, {}, outcome(cells, record)};
+  if (plant_column_ >= 0) row.plant = cells[static_cast<std::size_t>(plant_column_)];
+  return row;
+}
+
+RowOutcome RowPricer::outcome(std::span<const std::string> cells,
+                              std::span<const std::string> record) {
+  const auto beyond = std::count_if(
+      record.begin() + static_cast<std::ptrdiff_t>(std::min(record.size(), cells.size())),
+      record.end(), [](const std::string& cell) { return !CsvRecords::is_blank(cell); });
+  if (beyond > 0) {
+    return Malformed{"the row has " + std::to_string(beyond) + " cell" + (beyond > 1 ? "s" : "") +
+                     " with text beyond the header's " + std::to_string(cells_.size()) +
+                     " columns"};
+  }
+
+  CalculatorRequest request;
+  FanCoilTexts fan_coil;
+  bool fan_coil_given = false;
+  const std::string* usage_fee = nullptr;
+  const std::string* base_fee = nullptr;
+  for (std::size_t i = 0; i < targets_.size(); ++i) {
+    const Target& target = targets_[i];
+    const std::string& cell = cells[i];
+    switch (target.kind) {
+      case ColumnKind::cost_field:
+        request.cost.*target.cost = cell;
+        break;
+      case ColumnKind::fan_coil_field:
+        fan_coil.*target.fan_coil = cell;
+        fan_coil_given = fan_coil_given || !cell.empty();
+        break;
+      case ColumnKind::basis:
+        if (const auto mode = basis_of_cell(cell)) {
+          request.cost.base_fee_mode = *mode;
+        } else {
+          return Malformed{"basis \"" + cell + "\" is neither energy (" +
+                           std::string(by_energy_caption) + ") nor area (" +
+                           std::string(by_area_caption) + ")"};
+        }
+        break;
+      case ColumnKind::usage_fee:
+        usage_fee = &cell;
+        break;
+      case ColumnKind::base_fee:
+        base_fee = &cell;
+        break;
+      case ColumnKind::plant:
+        break;
+    }
+  }
+  // The fee cells stand for typed-over fees only with the fan-coil part; empty, the result
+  // page's own texts.
+  if (fan_coil_given) {
+    request.fan_coil = std::move(fan_coil);
+    if (usage_fee != nullptr && !usage_fee->empty()) request.usage_fee_text = *usage_fee;
+    if (base_fee != nullptr && !base_fee->empty()) request.base_fee_text = *base_fee;
+  }
+
+  if (auto rejection = first_rejection(request)) return std::move(*rejection);
+  auto calculation = calculate(request);
+  if (const auto* reason = std::get_if<NoResult>(&calculation)) return *reason;
+  return std::move(std::get<Calculation>(calculation));
+}
+
+}  // namespace acfee

@@ -1,0 +1,151 @@
+#include "cli/table_sinks.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "cli/output.h"
+#include "model/numbers.h"
+
+namespace acfee {
+
+namespace {
+
+// The result columns, under the JSON names of a single run.
+constexpr std::array<std::string_view, 6> unit_price_columns = {
+    "result", "usage_fee_text", "base_fee_text", "base_fee_unit", "usage_fee", "base_fee"};
+constexpr std::array<std::string_view, 9> fan_coil_columns = {
+    "fan_coil_caption",    "high_time_price_text",  "middle_time_price_text",
+    "low_time_price_text", "monthly_base_fee_text", "high_time_price",
+    "middle_time_price",   "low_time_price",        "monthly_base_fee"};
+constexpr std::array<std::string_view, 3> reason_columns = {"page", "option", "message"};
+
+class CellsSink final : public TableSink {
+ public:
+  CellsSink(TableWriter& writer, std::function<std::string()> finish_writer)
+      : writer_(writer), finish_writer_(std::move(finish_writer)) {}
+
+  void begin(std::span<const std::string> names, const TableHeader& header) override {
+    with_fan_coil_ = header.has(ColumnKind::fan_coil_field);
+    std::vector<std::string> all(names.begin(), names.end());
+    all.insert(all.end(), unit_price_columns.begin(), unit_price_columns.end());
+    if (with_fan_coil_) all.insert(all.end(), fan_coil_columns.begin(), fan_coil_columns.end());
+    all.insert(all.end(), reason_columns.begin(), reason_columns.end());
+    writer_.header(all);
+    cells_.resize(all.size());
+  }
+
+  void row(const PricedRow& row) override {
+    std::size_t at = 0;
+    for (const std::string& cell : row.cells) cells_[at++] = input_cell(cell);
+    cells_[at++] = TableCell{result_name(row.outcome)};
+    const auto* calculation = std::get_if<Calculation>(&row.outcome);
+    at = calculation != nullptr ? put_figures(*calculation, at) : put_empty(at, figure_count());
+    put_reason(row.outcome, at);
+    writer_.row(cells_);
+  }
+
+  [[nodiscard]] bool failed() const override { return writer_.failed(); }
+  std::string finish() override { return finish_writer_(); }
+
+ private:
+  [[nodiscard]] std::size_t figure_count() const {
+    return unit_price_columns.size() - 1 + (with_fan_coil_ ? fan_coil_columns.size() : 0);
+  }
+
+  std::size_t put_empty(std::size_t at, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) cells_[at++] = TableCell{};
+    return at;
+  }
+
+  std::size_t put_text(std::size_t at, std::string text) {
+    texts_[text_count_] = std::move(text);
+    cells_[at] = TableCell{texts_[text_count_++]};
+    return at + 1;
+  }
+
+  std::size_t put_number(std::size_t at, double value) {
+    cells_[at] = number_cell(value, numbers_[number_count_++]);
+    return at + 1;
+  }
+
+  std::size_t put_figures(const Calculation& calculation, std::size_t at) {
+    text_count_ = 0;
+    number_count_ = 0;
+    const UnitPrices& prices = calculation.prices;
+    at = put_text(at, format_price(prices.usage_fee));
+    at = put_text(at, format_price(prices.base_fee));
+    at = put_text(at, prices.base_fee_unit);
+    at = put_number(at, prices.usage_fee);
+    at = put_number(at, prices.base_fee);
+    if (!with_fan_coil_) return at;
+    if (!calculation.fan_coil) return put_empty(at, fan_coil_columns.size());
+    const FanCoilPrices& p = calculation.fan_coil->prices;
+    at = put_text(at, calculation.fan_coil->caption);
+    for (const double price :
+         {p.high_time_price, p.middle_time_price, p.low_time_price, p.monthly_base_fee}) {
+      at = put_text(at, format_price(price));
+    }
+    for (const double price :
+         {p.high_time_price, p.middle_time_price, p.low_time_price, p.monthly_base_fee}) {
+      at = put_number(at, price);
+    }
+    return at;
+  }
+
+  void put_reason(const RowOutcome& outcome, std::size_t at) {
+    if (const auto* rejection = std::get_if<Rejection>(&outcome)) {
+      cells_[at++] = TableCell{rejection->page};
+      cells_[at++] = TableCell{rejection->option};
+      cells_[at] = TableCell{rejection->message};
+    } else if (const auto* reason = std::get_if<NoResult>(&outcome)) {
+      at = put_empty(at, 2);
+      cells_[at] = TableCell{no_result_message(*reason)};
+    } else if (const auto* malformed = std::get_if<Malformed>(&outcome)) {
+      at = put_empty(at, 2);
+      cells_[at] = TableCell{malformed->message};
+    } else {
+      put_empty(at, 3);
+    }
+  }
+
+  TableWriter& writer_;
+  std::function<std::string()> finish_writer_;
+  bool with_fan_coil_ = false;
+  std::vector<TableCell> cells_;
+  std::array<std::string, 8> texts_;
+  std::size_t text_count_ = 0;
+  std::array<std::array<char, 32>, 6> numbers_{};
+  std::size_t number_count_ = 0;
+};
+
+class JsonLinesSink final : public TableSink {
+ public:
+  JsonLinesSink(std::ostream& out, std::string destination)
+      : out_(out), destination_(std::move(destination)) {}
+
+  void begin(std::span<const std::string>, const TableHeader&) override {}
+  void row(const PricedRow& row) override { print_table_row_json(row, out_); }
+  [[nodiscard]] bool failed() const override { return !out_.good(); }
+  std::string finish() override {
+    out_.flush();
+    return out_.good() ? std::string() : "cannot write " + destination_;
+  }
+
+ private:
+  std::ostream& out_;
+  std::string destination_;
+};
+
+}  // namespace
+
+std::unique_ptr<TableSink> cells_sink(TableWriter& writer,
+                                      std::function<std::string()> finish_writer) {
+  return std::make_unique<CellsSink>(writer, std::move(finish_writer));
+}
+
+std::unique_ptr<TableSink> json_lines_sink(std::ostream& out, std::string destination) {
+  return std::make_unique<JsonLinesSink>(out, std::move(destination));
+}
+
+}  // namespace acfee

@@ -1,0 +1,92 @@
+// Any bytes as a plant table on standard input: a priced table, or the clear file error, never a
+// crash; and never a row lost: as many priced rows come out, as CSV and as JSON Lines, as the
+// table's text holds records after its header.
+
+#include <csv.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "cli/table_run.h"
+#include "table/csv_records.h"
+#include "table/table_text.h"
+
+namespace {
+
+void require(bool condition) {
+  if (!condition) std::abort();
+}
+
+// The records of a CSV text that are not blank lines, counted with libcsv directly.
+struct RecordCount {
+  std::size_t records = 0;
+  bool any_text = false;
+};
+
+void on_cell(void* bytes, std::size_t length, void* data) {
+  const std::string_view cell(static_cast<const char*>(bytes), bytes == nullptr ? 0 : length);
+  if (!acfee::CsvRecords::is_blank(cell)) static_cast<RecordCount*>(data)->any_text = true;
+}
+
+void on_record(int, void* data) {
+  auto& count = *static_cast<RecordCount*>(data);
+  if (count.any_text) ++count.records;
+  count.any_text = false;
+}
+
+int no_blanks_are_trimmed(unsigned char) {
+  return 0;
+}
+
+std::size_t records_in(std::string_view text) {
+  csv_parser parser;
+  csv_init(&parser, 0);
+  csv_set_space_func(&parser, no_blanks_are_trimmed);
+  RecordCount count;
+  csv_parse(&parser, text.data(), text.size(), on_cell, on_record, &count);
+  csv_fini(&parser, on_cell, on_record, &count);
+  csv_free(&parser);
+  return count.records;
+}
+
+int price(std::string_view bytes, bool json, std::string& out, std::string& err) {
+  std::istringstream in{std::string(bytes)};
+  std::ostringstream out_stream, err_stream;
+  const int status = acfee::price_table_stream(in, out_stream, err_stream, json);
+  out = out_stream.str();
+  err = err_stream.str();
+  return status;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  std::string csv, csv_err, lines, lines_err;
+  const int csv_status = price(bytes, false, csv, csv_err);
+  const int json_status = price(bytes, true, lines, lines_err);
+  require(csv_status == json_status);
+  require(csv_status == 0 || csv_status == 1 || csv_status == 2);
+  if (csv_status == 1) {
+    require(!csv_err.empty() && csv_err == lines_err);  // a clear error, the same either way
+    return 0;
+  }
+  require(csv_err.empty() && lines_err.empty());
+
+  std::string text;
+  std::istringstream in{std::string(bytes)};
+  require(!acfee::read_table_text(in, false, [&](std::string_view piece) {
+    text += piece;
+    return true;
+  }));
+  const std::size_t rows = records_in(text) - 1;  // the header is no row
+  require(records_in(csv) - 1 == rows);
+  std::size_t json_rows = 0;
+  for (const char c : lines) json_rows += c == '\n' ? 1 : 0;
+  require(json_rows == rows);
+  return 0;
+}

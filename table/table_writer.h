@@ -1,0 +1,43 @@
+#pragma once
+// Where a priced table goes: a header row, then one row of cells per plant. The CSV and the XLSX
+// writer take the same cells, so the two files always hold the same table.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace acfee {
+
+// One cell: its text, and for a number the value too (an XLSX file stores it as a number).
+struct TableCell {
+  std::string_view text;
+  bool is_number = false;
+  double value = 0;
+  bool copied = false;  // an input cell copied through: a number or a text, as its text shows
+};
+
+// A copied input cell. Whether it is a number is left to the writer that needs to know.
+inline TableCell input_cell(std::string_view text) {
+  return TableCell{text, false, 0, true};
+}
+
+// For a copied cell: its number when the text is exactly the shortest form of that number (so
+// a spreadsheet shows the very text), else the cell unchanged.
+TableCell typed_input_cell(const TableCell& cell);
+
+// The shortest text that reads back as `value`, written into `buffer` (at least 32 characters).
+TableCell number_cell(double value, std::span<char> buffer);
+
+class TableWriter {
+ public:
+  virtual ~TableWriter() = default;
+  virtual void header(std::span<const std::string> names) = 0;
+  virtual void row(std::span<const TableCell> cells) = 0;
+  // Ends the table. False when anything could not be written; error() says why.
+  virtual bool finish() = 0;
+  // True as soon as a write has failed, so the caller can stop early.
+  [[nodiscard]] virtual bool failed() const = 0;
+  [[nodiscard]] virtual std::string error() const = 0;
+};
+
+}  // namespace acfee

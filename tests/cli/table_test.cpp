@@ -1,0 +1,315 @@
+// acfee-calc --table, run in process: every row of a mixed table priced with the right figure or
+// the right message, as CSV and as JSON Lines, and the errors that stop a run before any output.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/table_run.h"
+#include "table/csv_records.h"
+#include "tests/cli/calculator_runs.h"
+
+namespace acfee::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const std::string cost_header =
+    "cooling-pump-kw,冷冻水泵输入总功率：,cooling-tower-kw,chiller-input-kw,电力单价,"
+    "staff-wages,work-days,operating-profit,makeup-water,water-price,depreciation,"
+    "maintenance-fund,management-profit,chiller-output-kw,served-area,metered-percent";
+const std::string worked_cells =
+    "30,37,11,200,0.8,24000,30,5000,300,3,10000,3000,2000,700,10000,70";
+const std::string huge = "1" + std::string(300, '0');
+
+// One row of every kind; the plant names double as the row's story.
+const std::string mixed_table =
+    "\xEF\xBB\xBF名称," + cost_header + ",选择取基本方式\r\n" + "Tower A," + worked_cells +
+    ",energy\r\n" + "\"North, \"\"B\"\"\r\nwing\"," + worked_cells + ",按面积取基本费\r\n" +
+    "\r\n" +  // a blank line is no row
+    "=HYPERLINK(\"http://x\")," +
+    "30,37,11,200,0.8,24000,32,5000,300,3,10000,3000,2000,700,10000,70,\r\n" + "-bad basis," +
+    worked_cells + ",volume\r\n" + "too many," + worked_cells + ",energy,x\r\n" + "short,30\r\n" +
+    "overflow,30,37,11," + huge + "," + huge +
+    ",24000,30,5000,300,3,10000,3000,2000,700,10000,70,\r\n" + "trailing empties," + worked_cells +
+    ",area,,,\r\n";
+
+struct Expected {
+  std::string plant;
+  std::string result;
+  std::string usage_fee_text, base_fee_text;
+  std::string option, message;
+};
+
+const std::vector<Expected> mixed_expected = {
+    {"Tower A", "accepted", "0.652", "62.118", "", ""},
+    {"North, \"B\"\r\nwing", "accepted", "0.652", "4.348", "", ""},
+    {"=HYPERLINK(\"http://x\")", "rejected", "", "", "work-days", "每月上班时间天数错误！"},
+    {"-bad basis", "malformed", "", "", "",
+     "basis \"volume\" is neither energy (按能量取基本费) nor area (按面积取基本费)"},
+    {"too many", "malformed", "", "", "",
+     "the row has 1 cell with text beyond the header's 18 columns"},
+    {"short", "rejected", "", "", "chilled-pump-kw", "冷冻水泵输入总功率请填写数值"},
+    {"overflow", "no_result", "", "", "", "计算结果超出数值范围，请检查输入的数值！"},
+    {"trailing empties", "accepted", "0.652", "4.348", "", ""},
+};
+
+struct Table {
+  std::vector<std::string> header;
+  std::vector<std::map<std::string, std::string>> rows;
+};
+
+Table parse_csv(std::string text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  Table table;
+  CsvRecords records([&](std::span<const std::string> cells) {
+    if (table.header.empty()) {
+      table.header.assign(cells.begin(), cells.end());
+      return;
+    }
+    EXPECT_EQ(cells.size(), table.header.size());
+    auto& row = table.rows.emplace_back();
+    for (std::size_t i = 0; i < cells.size() && i < table.header.size(); ++i) {
+      row[table.header[i]] = cells[i];
+    }
+  });
+  records.feed(text);
+  records.finish();
+  return table;
+}
+
+struct StreamRun {
+  int status;
+  std::string out, err;
+};
+
+StreamRun price(const std::string& table, bool json = false) {
+  std::istringstream in(table);
+  std::ostringstream out, err;
+  const int status = price_table_stream(in, out, err, json);
+  return {status, out.str(), err.str()};
+}
+
+class TableFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("acfee-table-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string write(const std::string& name, const std::string& bytes) const {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+  }
+  static std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  fs::path dir_;
+};
+
+TEST(TableRun, EveryRowGetsItsFigureOrItsMessage) {
+  const StreamRun run = price(mixed_table);
+  EXPECT_EQ(run.status, 2) << run.err;  // some rows have no figures
+  EXPECT_EQ(run.err, "");
+  EXPECT_FALSE(run.out.starts_with("\xEF\xBB\xBF"));  // standard output: no mark, LF
+  Table table = parse_csv(run.out);
+  ASSERT_EQ(table.rows.size(), mixed_expected.size());
+  EXPECT_EQ(table.header.front(), "名称");
+  EXPECT_EQ(table.header.at(2), "冷冻水泵输入总功率：");  // input columns as given
+  EXPECT_EQ(std::vector<std::string>(table.header.end() - 9, table.header.end()),
+            (std::vector<std::string>{"result", "usage_fee_text", "base_fee_text", "base_fee_unit",
+                                      "usage_fee", "base_fee", "page", "option", "message"}));
+  for (std::size_t i = 0; i < mixed_expected.size(); ++i) {
+    const Expected& e = mixed_expected[i];
+    auto row = table.rows[i];
+    // A formula-like text comes back behind an apostrophe.
+    const std::string plant = row["名称"].starts_with('\'') ? row["名称"].substr(1) : row["名称"];
+    EXPECT_EQ(plant, e.plant) << i;
+    EXPECT_EQ(row["result"], e.result) << i;
+    EXPECT_EQ(row["usage_fee_text"], e.usage_fee_text) << i;
+    EXPECT_EQ(row["base_fee_text"], e.base_fee_text) << i;
+    EXPECT_EQ(row["option"], e.option) << i;
+    EXPECT_EQ(row["message"], e.message) << i;
+    // Either all the figures or none.
+    const bool figures = e.result == "accepted";
+    for (const char* column :
+         {"usage_fee_text", "base_fee_text", "base_fee_unit", "usage_fee", "base_fee"}) {
+      EXPECT_EQ(row[column].empty(), !figures) << i << " " << column;
+    }
+  }
+  EXPECT_EQ(table.rows[0]["base_fee"], "62.1182857142857");
+  EXPECT_EQ(table.rows[0]["base_fee_unit"], "元/月·KW");
+  EXPECT_EQ(table.rows[1]["base_fee_unit"], "元/月·平方米");
+  EXPECT_EQ(table.rows[2]["名称"], "'=HYPERLINK(\"http://x\")");
+  EXPECT_EQ(table.rows[2]["page"], "Frm_r_dj");
+  EXPECT_EQ(table.rows[3]["名称"], "'-bad basis");
+}
+
+TEST(TableRun, JsonLinesAreTheSingleRunsObjectsNumberedByRecord) {
+  const StreamRun priced = price(mixed_table, true);
+  EXPECT_EQ(priced.status, 2) << priced.err;
+  std::istringstream lines(priced.out);
+  std::vector<json> objects;
+  for (std::string line; std::getline(lines, line);) objects.push_back(json::parse(line));
+  ASSERT_EQ(objects.size(), mixed_expected.size());
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    EXPECT_EQ(objects[i]["row"], i + 1);  // records, not lines: row 2 spans two lines
+    EXPECT_EQ(objects[i]["plant"], mixed_expected[i].plant);  // JSON carries texts unchanged
+    EXPECT_EQ(objects[i]["result"], mixed_expected[i].result);
+  }
+  // The same object a single --json run prints, after row, plant and result.
+  const auto single = [](const std::vector<std::string>& args) {
+    std::vector<std::string> with_json = args;
+    with_json.push_back("--json");
+    return json::parse(run(with_json).out);
+  };
+  auto strip = [](json object) {
+    for (const char* key : {"row", "plant", "result"}) object.erase(key);
+    return object;
+  };
+  EXPECT_EQ(strip(objects[0]), single(Plant::worked_example().args()));
+  EXPECT_EQ(strip(objects[1]), single(Plant::worked_example().args({"--basis", "area"})));
+  EXPECT_EQ(strip(objects[2]), single(Plant::worked_example().with("work-days", "32").args()));
+  EXPECT_EQ(objects[3]["accepted"], false);
+  EXPECT_EQ(objects[3]["message"], mixed_expected[3].message);
+}
+
+TEST(TableRun, FanCoilColumnsPriceTheRowsThatFillThem) {
+  const std::string table = "plant," + cost_header +
+                            ",fan-coil-model,高档换热功率,middle-power-kw,low-power-kw,使用费,"
+                            "base-fee\n" +
+                            "example," + worked_cells + ", FP-68 ,4.2,3.3,2.4,,\n" + "typed over," +
+                            worked_cells + ",FP-68,4.2,3.3,2.4,0.681,4.25\n" + "no fan coil," +
+                            worked_cells + ",,,,,0.681,\n" + "low above middle," + worked_cells +
+                            ",FP-68,3,3,4,,\n";
+  const StreamRun run = price(table);
+  EXPECT_EQ(run.status, 2) << run.err;
+  Table priced = parse_csv(run.out);
+  ASSERT_EQ(priced.rows.size(), 4u);
+  EXPECT_EQ(priced.rows[0]["fan_coil_caption"], "FP-68型风机盘管的时间单价：");
+  EXPECT_EQ(priced.rows[0]["high_time_price_text"], "2.738");  // from the shown 0.652
+  EXPECT_EQ(priced.rows[1]["high_time_price_text"], "2.86");   // 4.2 × 0.681
+  EXPECT_EQ(priced.rows[1]["monthly_base_fee_text"], "14.025");
+  EXPECT_EQ(priced.rows[2]["result"], "accepted");
+  EXPECT_EQ(priced.rows[2]["fan_coil_caption"], "");
+  EXPECT_EQ(priced.rows[3]["result"], "rejected");
+  EXPECT_EQ(priced.rows[3]["option"], "low-power-kw");
+}
+
+TEST(TableRun, HeaderFaultsStopBeforeAnyOutput) {
+  struct Case {
+    std::string table, message;
+  };
+  const Case cases[] = {
+      {"plant,power price\nA,1\n",
+       "acfee-calc: standard input: column 2: unknown column \"power price\"\n"},
+      {"plant,名称\nA,B\n",
+       "acfee-calc: standard input: column 2: column \"名称\" repeats plant\n"},
+      {"", "acfee-calc: standard input: the table has no header row\n"},
+      {"\xFF\xFF\n",
+       "acfee-calc: standard input: line 1: bytes that are neither UTF-8 nor GB18030\n"},
+  };
+  for (const auto& [table, message] : cases) {
+    const StreamRun run = price(table);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, message);
+  }
+}
+
+TEST(TableRun, OnlyAHeaderIsAnEmptyPricedTable) {
+  const StreamRun run = price("plant\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(parse_csv(run.out).rows.size(), 0u);
+}
+
+TEST_F(TableFiles, OutputFileHasAByteOrderMarkAndCrlf) {
+  const std::string input = write("in.csv", "plant," + cost_header + "\nA," + worked_cells + "\n");
+  const std::string output = (dir_ / "priced.csv").string();
+  const CalculatorRun result = run({"--table", input, "--output", output});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "");
+  const std::string text = read(output);
+  EXPECT_TRUE(text.starts_with("\xEF\xBB\xBFplant,"));
+  EXPECT_NE(text.find(",accepted,0.652,62.118,"), std::string::npos);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), std::count(text.begin(), text.end(), '\r'));
+  // Nothing beside it: the temporary file was renamed onto the name.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+TEST_F(TableFiles, AFailedRunLeavesNoOutputFile) {
+  const std::string input = write("in.csv", "plant,colour\nA,red\n");
+  const CalculatorRun result = run({"--table", input, "--output", (dir_ / "out.xlsx").string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "acfee-calc: " + input + ": column 2: unknown column \"colour\"\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(TableFiles, FileErrorsNameTheFile) {
+  const std::string missing = (dir_ / "missing.csv").string();
+  CalculatorRun result = run({"--table", missing});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "acfee-calc: cannot read " + missing + "\n");
+
+  result = run({"--table", dir_.string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "acfee-calc: cannot read " + dir_.string() + "\n");
+
+  const std::string input = write("in.csv", "plant\nA\n");
+  const std::string unwritable = (dir_ / "no such folder" / "out.csv").string();
+  result = run({"--table", input, "--output", unwritable});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "acfee-calc: cannot write " + unwritable + "\n");
+}
+
+TEST_F(TableFiles, TheTemplateRoundTrips) {
+  const std::string file = (dir_ / "template.csv").string();
+  ASSERT_EQ(run({"--table-template", file}).status, 0);
+  const CalculatorRun priced = run({"--table", file, "--json"});
+  EXPECT_EQ(priced.status, 0) << priced.err;
+  const json row = json::parse(priced.out);
+  EXPECT_EQ(row["plant"], "示例");
+  EXPECT_EQ(row["usage_fee_text"], "0.652");
+  EXPECT_EQ(row["base_fee_text"], "62.118");
+  EXPECT_EQ(row["fan_coil"]["caption"], "FP-68型风机盘管的时间单价：");
+
+  const CalculatorRun shown = run({"--table-template"});
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_TRUE(shown.out.starts_with("名称,冷却水泵输入总功率,"));
+  EXPECT_EQ(shown.out.find('\r'), std::string::npos);
+}
+
+TEST(TableUsage, OptionsThatCannotGoTogether) {
+  const std::vector<std::string> cases[] = {
+      {"--table", "x.csv", "--power-price", "1"},
+      {"--table", "x.csv", "--output", "x.txt"},
+      {"--table", "x.csv", "--json", "--output", "y.csv"},
+      {"--table", "x.csv", "--table-template"},
+      {"--output", "y.csv"},
+      {"--table-template", "t.ods"},
+      {"--table="},
+      {"--table", "x.csv", "--output="},
+  };
+  for (const auto& args : cases) {
+    const CalculatorRun result = run(args);
+    EXPECT_EQ(result.status, 1) << args.back();
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(result.err.starts_with("acfee-calc: ")) << result.err;
+  }
+}
+
+}  // namespace
+}  // namespace acfee::testing

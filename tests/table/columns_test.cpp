@@ -1,0 +1,72 @@
+// Header cells matched to columns by option name or caption, and the charging basis of a cell.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "table/columns.h"
+
+namespace acfee {
+namespace {
+
+std::vector<std::string_view> names_of(const std::vector<std::string>& cells) {
+  const HeaderMatch match = match_header(cells);
+  EXPECT_TRUE(match.header) << match.error;
+  std::vector<std::string_view> names;
+  if (match.header) {
+    for (const TableColumn* column : match.header->columns) names.push_back(column->name);
+  }
+  return names;
+}
+
+TEST(MatchHeader, TakesOptionNamesAndCaptionsMixed) {
+  // Blanks at the ends and a closing "：" make no difference; empty cells at the end are dropped.
+  EXPECT_EQ(names_of({"名称", "power-price", " 制冷主机输出能量总功率：", "选择取基本方式",
+                      "风机盘管型号", "使用费", "base-fee", "", " "}),
+            (std::vector<std::string_view>{"plant", "power-price", "chiller-output-kw", "basis",
+                                           "fan-coil-model", "usage-fee", "base-fee"}));
+}
+
+TEST(MatchHeader, EveryColumnByEitherName) {
+  for (const TableColumn& column : table_columns) {
+    EXPECT_EQ(names_of({std::string(column.name)}), std::vector{column.name});
+    EXPECT_EQ(names_of({std::string(column.caption)}), std::vector{column.name});
+    EXPECT_EQ(names_of({std::string(column.caption) + "："}), std::vector{column.name});
+  }
+}
+
+struct BadHeader {
+  std::vector<std::string> cells;
+  std::string error;
+};
+
+TEST(MatchHeader, RefusesUnknownRepeatedAndNamelessColumns) {
+  const BadHeader cases[] = {
+      {{"plant", "power price"}, "column 2: unknown column \"power price\""},
+      {{"power-price", "电力单价"}, "column 2: column \"电力单价\" repeats power-price"},
+      {{"plant", "名称"}, "column 2: column \"名称\" repeats plant"},
+      {{"plant", "", "power-price"}, "column 2 has no name"},
+      {{"", " "}, "the table has no header row"},
+      {{"电力单价：："}, "column 1: unknown column \"电力单价：：\""},
+  };
+  for (const auto& [cells, error] : cases) {
+    const HeaderMatch match = match_header(cells);
+    EXPECT_FALSE(match.header);
+    EXPECT_EQ(match.error, error);
+  }
+}
+
+TEST(BasisOfCell, NamesOrCaptionsBlanksIgnored) {
+  EXPECT_EQ(basis_of_cell(""), BaseFeeMode::ByEnergy);
+  EXPECT_EQ(basis_of_cell(" energy "), BaseFeeMode::ByEnergy);
+  EXPECT_EQ(basis_of_cell("按能量取基本费"), BaseFeeMode::ByEnergy);
+  EXPECT_EQ(basis_of_cell("area"), BaseFeeMode::ByArea);
+  EXPECT_EQ(basis_of_cell(" 按面积取基本费"), BaseFeeMode::ByArea);
+  for (const char* other : {"Area", "volume", "1", "按面积"}) {
+    EXPECT_FALSE(basis_of_cell(other)) << other;
+  }
+}
+
+}  // namespace
+}  // namespace acfee
