@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: carry_check [STRIDE (1 to 2^32-1)] [THREADS]\n");
     return 2;
   }
-  std::printf("carry-check: every %llu-th float32 bit pattern, %llu threads\n",
+  std::printf("carry-check: float32 bit patterns at stride %llu, %llu threads\n",
               static_cast<unsigned long long>(*stride), static_cast<unsigned long long>(*threads));
   std::fflush(stdout);
 
