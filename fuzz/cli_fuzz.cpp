@@ -1,6 +1,7 @@
 // Any argument vector for acfee-calc, run in process: the exit status is 0 to 3 and nothing
 // crashes; whenever --json takes effect (the options parse), standard output holds exactly one
-// JSON object on one line, "accepted" false exactly on a rejection, finite fees on success.
+// JSON object on one line, "accepted" false exactly on a rejection, finite fees on success;
+// without it, a run that gives no figures says why on standard error.
 //
 // The input is the arguments after the program name, separated by NUL bytes (no argument can
 // hold one).
@@ -114,7 +115,9 @@ bool is_one_json_object(const Run& run) {
 
 bool holds(const Run& run, bool json) {
   if (run.status < acfee::exit_success || run.status > acfee::exit_no_result) return false;
-  return !json || is_one_json_object(run);
+  if (json) return is_one_json_object(run);
+  // A run that ends without the figures says why on standard error.
+  return run.status == acfee::exit_success || !run.err.empty();
 }
 
 void report(const std::vector<std::string>& args, const Run& run) {
