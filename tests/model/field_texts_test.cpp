@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "tests/model/example_plant.h"
+
 namespace acfee {
 namespace {
 
@@ -50,36 +52,15 @@ TEST(CostInputsFromTexts, ReadsEachFigureFromItsOwnField) {
   EXPECT_EQ(in.base_fee_mode, BaseFeeMode::ByArea);
 }
 
-CostTexts example_texts() {
-  CostTexts t;
-  t.cooling_pump_kw = "30";
-  t.chilled_pump_kw = "37";
-  t.cooling_tower_kw = "11";
-  t.chiller_input_kw = "200";
-  t.power_price = "0.8";
-  t.staff_wages = "24000";
-  t.work_days = "30";
-  t.operating_profit = "5000";
-  t.makeup_water = "300";
-  t.water_price = "3";
-  t.depreciation = "10000";
-  t.maintenance_fund = "3000";
-  t.management_profit = "2000";
-  t.chiller_output_kw = "700";
-  t.served_area = "10000";
-  t.metered_percent = "70";
-  return t;
-}
-
 TEST(CostInputsFromTexts, ByEnergyFeesDoNotDependOnTheAreaText) {
   const auto expected =
-      std::get<UnitPrices>(compute_unit_prices(cost_inputs_from_texts(example_texts())));
+      std::get<UnitPrices>(compute_unit_prices(cost_inputs_from_texts(example_plant_texts())));
   EXPECT_EQ(expected.usage_fee, 0.6523);
   EXPECT_EQ(expected.base_fee, 62.1182857142857);
   const std::vector<std::string> areas = {"", "   ", "abc", "按能量取基本费",
                                           "1" + std::string(400, '0')};
   for (const auto& area : areas) {
-    CostTexts t = example_texts();
+    CostTexts t = example_plant_texts();
     t.served_area = area;
     const auto result = compute_unit_prices(cost_inputs_from_texts(t));
     ASSERT_TRUE(std::holds_alternative<UnitPrices>(result)) << area;
@@ -89,7 +70,7 @@ TEST(CostInputsFromTexts, ByEnergyFeesDoNotDependOnTheAreaText) {
 }
 
 TEST(CostInputsFromTexts, AFigureBeyondADoubleHasNoResult) {
-  CostTexts t = example_texts();
+  CostTexts t = example_plant_texts();
   t.depreciation = std::string(400, '9');
   const auto result = compute_unit_prices(cost_inputs_from_texts(t));
   ASSERT_TRUE(std::holds_alternative<NoResult>(result));

@@ -15,31 +15,10 @@
 #include "model/numbers.h"
 #include "model/unit_prices.h"
 #include "sheet/step_lines.h"
+#include "tests/model/example_plant.h"
 
 namespace acfee {
 namespace {
-
-CostTexts worked_example(BaseFeeMode mode) {
-  CostTexts t;
-  t.cooling_pump_kw = "30";
-  t.chilled_pump_kw = "37";
-  t.cooling_tower_kw = "11";
-  t.chiller_input_kw = "200";
-  t.power_price = "0.8";
-  t.staff_wages = "24000";
-  t.work_days = "30";
-  t.operating_profit = "5000";
-  t.makeup_water = "300";
-  t.water_price = "3";
-  t.depreciation = "10000";
-  t.maintenance_fund = "3000";
-  t.management_profit = "2000";
-  t.chiller_output_kw = "700";
-  t.served_area = "10000";
-  t.metered_percent = "70";
-  t.base_fee_mode = mode;
-  return t;
-}
 
 Calculation calculation_of(const CostTexts& texts) {
   const CostInputs inputs = cost_inputs_from_texts(texts);
@@ -70,7 +49,7 @@ bool holds(const std::string& page, const std::string& text) {
 }
 
 TEST(CalculationSheet, EveryStepWithItsFormulaAndCarriedFigure) {
-  const std::string page = sheet_of(plant_of(worked_example(BaseFeeMode::ByEnergy)));
+  const std::string page = sheet_of(plant_of(example_plant_texts(BaseFeeMode::ByEnergy)));
   // Formula and carried figure of each step, in the cells the sheet writes them to.
   const std::vector<std::pair<std::string, std::string>> steps{
       {"(30 + 37 + 11) + 200", "278"},       {"278 × 0.8", "222.4"},
@@ -95,7 +74,7 @@ TEST(CalculationSheet, EveryStepWithItsFormulaAndCarriedFigure) {
 }
 
 TEST(CalculationSheet, ByAreaDividesByTheServedArea) {
-  const std::string page = sheet_of(plant_of(worked_example(BaseFeeMode::ByArea)));
+  const std::string page = sheet_of(plant_of(example_plant_texts(BaseFeeMode::ByArea)));
   EXPECT_TRUE(
       holds(page, "<td class=\"formula\">43482.8 ÷ 10000</td><td class=\"figure\">4.34828"));
   EXPECT_TRUE(holds(page, "<td class=\"figure fee\">4.348</td><td class=\"unit\">元/月·平方米"));
@@ -104,7 +83,7 @@ TEST(CalculationSheet, ByAreaDividesByTheServedArea) {
 }
 
 TEST(CalculationSheet, EveryInputAsTypedWithCaptionAndUnit) {
-  CostTexts typed = worked_example(BaseFeeMode::ByEnergy);
+  CostTexts typed = example_plant_texts(BaseFeeMode::ByEnergy);
   typed.power_price = " 0.80 ";
   typed.served_area = "";
   const std::string page = sheet_of(plant_of(typed));
@@ -127,7 +106,7 @@ TEST(CalculationSheet, EveryInputAsTypedWithCaptionAndUnit) {
 }
 
 TEST(CalculationSheet, ResultPageNoteAndShareTable) {
-  const std::string page = sheet_of(plant_of(worked_example(BaseFeeMode::ByEnergy)));
+  const std::string page = sheet_of(plant_of(example_plant_texts(BaseFeeMode::ByEnergy)));
   EXPECT_TRUE(
       holds(page,
             "   本推荐单价是按理论参数进行成本核算得出，仅供参考，具体单价与中央空调系统"
@@ -146,7 +125,7 @@ TEST(CalculationSheet, ResultPageNoteAndShareTable) {
 }
 
 TEST(CalculationSheet, SelfContainedChinesePage) {
-  const std::string page = sheet_of(plant_of(worked_example(BaseFeeMode::ByEnergy)));
+  const std::string page = sheet_of(plant_of(example_plant_texts(BaseFeeMode::ByEnergy)));
   EXPECT_EQ(
       page.rfind("<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">", 0),
       0u);
@@ -161,7 +140,8 @@ TEST(CalculationSheet, SelfContainedChinesePage) {
 }
 
 TEST(CalculationSheet, TextsFromTheInputShowAsText) {
-  SheetPlant plant{"<script>alert('x')</script> & \"Co\" <b>", worked_example(BaseFeeMode::ByArea),
+  SheetPlant plant{"<script>alert('x')</script> & \"Co\" <b>",
+                   example_plant_texts(BaseFeeMode::ByArea),
                    FanCoilTexts{"<img src=x onerror=alert(1)>&", "4.2", "3.3", "2.4"}};
   const Calculation base = calculation_of(plant.cost);
   Calculation calculation = base;
@@ -184,7 +164,7 @@ TEST(CalculationSheet, TextsFromTheInputShowAsText) {
 }
 
 TEST(CalculationSheet, FanCoilPricesWithTheFeesTheyStartFrom) {
-  SheetPlant plant{"", worked_example(BaseFeeMode::ByEnergy),
+  SheetPlant plant{"", example_plant_texts(BaseFeeMode::ByEnergy),
                    FanCoilTexts{" FP-68 ", "4.2", "3.3", "2.4"}, true, false};
   Calculation calculation = calculation_of(plant.cost);
   const FanCoilInputs fan_coil = fan_coil_inputs_from_texts(*plant.fan_coil);
