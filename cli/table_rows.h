@@ -47,7 +47,7 @@ class RowPricer {
   // Where one column's cell goes in the request.
   struct Target {
     ColumnKind kind;
-    std::string CostTexts::*cost = nullptr;
+    std::size_t field = 0;  // the cost field's place in cost_fields, or the fan-coil field's
     std::string FanCoilTexts::*fan_coil = nullptr;
   };
   // `cells` are the row's cells, one per column; `record` all that were read.

@@ -139,6 +139,19 @@ std::optional<double> whole_number(std::string_view text) {
   return value;
 }
 
+NumberReading read_number(std::string_view text) {
+  text = trim_leading_blanks(text);
+  NumberReading reading;
+  reading.blank = text.empty();
+  const Piece piece = scan_piece(text);
+  if (!piece.has_digit) return reading;
+  reading.leading = piece_value(text, piece);
+  // A whole number is the piece followed by blanks only, and within the range of a double.
+  reading.number = std::isfinite(reading.leading) &&
+                   text.find_first_not_of(' ', piece.length) == std::string_view::npos;
+  return reading;
+}
+
 std::string number_text(double x) {
   if (x == 0) return "0";  // -0.0 included
   // "d.dddddddddddddde±x": fifteen correctly rounded significant digits and a decimal exponent.
