@@ -89,8 +89,12 @@ RowOutcome RowPricer::outcome(std::span<const std::string> cells,
                      " columns"};
   }
 
-  // Each cell is read once, for the checks and the calculation alike.
-  CalculatorRequest request;
+  // Each cell is read once, for the checks and the calculation alike. The request only carries
+  // the fan-coil part; it is kept from row to row, as a fresh one costs more than pricing a row.
+  CalculatorRequest& request = request_;
+  request.fan_coil.reset();
+  request.usage_fee_text.reset();
+  request.base_fee_text.reset();
   RequestReadings readings;
   FanCoilTexts fan_coil;
   std::array<NumberReading, 4> fan_coil_readings;

@@ -55,6 +55,7 @@ class RowPricer {
                                    std::span<const std::string> record);
 
   std::vector<Target> targets_;
+  CalculatorRequest request_;       // the fan-coil part of the row being priced
   std::vector<std::string> cells_;  // a short row's cells, padded with empty ones
   std::ptrdiff_t plant_column_ = -1;
 };

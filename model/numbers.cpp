@@ -196,7 +196,7 @@ std::string number_text(double x) {
 
 std::string format_price(double x) {
   // The largest double has 309 whole digits; a sign, the point and three decimals come on top.
-  std::array<char, 400> buffer{};
+  std::array<char, 400> buffer;  // to_chars writes what is used
   const auto written =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, 3);
   std::string text(buffer.data(), written.ptr);

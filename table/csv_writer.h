@@ -28,11 +28,14 @@ class CsvWriter final : public TableWriter {
   void cell(std::string_view text, bool is_number);
   void end_line();
   void flush();
+  void make_room(std::size_t size);
+  void append(std::string_view text);
 
   std::ostream& out_;
   CsvStyle style_;
   std::string destination_;  // for the message when a write fails
-  std::string buffer_;
+  std::string buffer_;       // written up to used_, sent on when it holds flush_size characters
+  std::size_t used_ = 0;
   bool at_line_start_ = true;
 };
 
