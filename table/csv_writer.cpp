@@ -45,6 +45,8 @@ std::size_t room_for(std::string_view text) {
 // Writes the cell at `at`, where room_for(text) characters are free, and returns its end. Most
 // cells need neither the guard nor quotes: they are copied in the same pass that finds that out.
 char* write_cell(char* at, std::string_view text, bool is_number_cell) {
+  // A number cell is the shortest form of its value: digits, a sign, a point, an exponent.
+  if (is_number_cell) return std::copy(text.begin(), text.end(), at);
   const bool guard = looks_like_formula(text, is_number_cell);
   if (!guard) {
     bool quote = false;
