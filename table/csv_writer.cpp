@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "model/numbers.h"
 
@@ -42,9 +43,22 @@ std::size_t room_for(std::string_view text) {
   return 2 * text.size() + 3;
 }
 
+// The cell with its guard or quotes, or both: written at `at`, returns its end.
+[[gnu::noinline]] char* write_guarded_or_quoted(char* at, std::string_view text, bool guard) {
+  const bool quote = needs_quotes(text);
+  if (quote) *at++ = '"';
+  if (guard) *at++ = '\'';
+  for (const char c : text) {
+    if (c == '"') *at++ = '"';
+    *at++ = c;
+  }
+  if (quote) *at++ = '"';
+  return at;
+}
+
 // Writes the cell at `at`, where room_for(text) characters are free, and returns its end. Most
 // cells need neither the guard nor quotes: they are copied in the same pass that finds that out.
-char* write_cell(char* at, std::string_view text, bool is_number_cell) {
+inline char* write_cell(char* at, std::string_view text, bool is_number_cell) {
   // A number cell is the shortest form of its value: digits, a sign, a point, an exponent.
   if (is_number_cell) return std::copy(text.begin(), text.end(), at);
   const bool guard = looks_like_formula(text, is_number_cell);
@@ -57,15 +71,7 @@ char* write_cell(char* at, std::string_view text, bool is_number_cell) {
     }
     if (!quote) return end;
   }
-  const bool quote = needs_quotes(text);
-  if (quote) *at++ = '"';
-  if (guard) *at++ = '\'';
-  for (const char c : text) {
-    if (c == '"') *at++ = '"';
-    *at++ = c;
-  }
-  if (quote) *at++ = '"';
-  return at;
+  return write_guarded_or_quoted(at, text, guard);
 }
 
 }  // namespace
@@ -83,17 +89,29 @@ CsvWriter::CsvWriter(std::ostream& out, CsvStyle style, std::string destination)
 }
 
 void CsvWriter::header(std::span<const std::string> names) {
-  for (const std::string& name : names) cell(name, false);
-  end_line();
+  std::vector<TableCell> cells;
+  for (const std::string& name : names) cells.push_back(TableCell{name});
+  row(cells);
 }
 
 void CsvWriter::row(std::span<const TableCell> cells) {
-  for (const TableCell& c : cells) cell(c.text, c.is_number);
-  end_line();
+  // Room for the whole line at once, however its cells turn out.
+  std::size_t room = 2;
+  for (const TableCell& c : cells) room += room_for(c.text) + 1;
+  make_room(room);
+  char* at = buffer_.data() + used_;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) *at++ = ',';
+    at = write_cell(at, cells[i].text, cells[i].is_number);
+  }
+  if (style_.crlf) *at++ = '\r';
+  *at++ = '\n';
+  used_ = static_cast<std::size_t>(at - buffer_.data());
+  if (used_ >= flush_size) flush();
 }
 
 void CsvWriter::make_room(std::size_t size) {
-  // Only a cell longer than the whole buffer makes it grow.
+  // Only a line longer than the whole buffer makes it grow.
   if (buffer_.size() - used_ < size) buffer_.resize(used_ + size);
 }
 
@@ -101,20 +119,6 @@ void CsvWriter::append(std::string_view text) {
   make_room(text.size());
   used_ = static_cast<std::size_t>(std::copy(text.begin(), text.end(), buffer_.data() + used_) -
                                    buffer_.data());
-}
-
-void CsvWriter::cell(std::string_view text, bool is_number_cell) {
-  make_room(room_for(text) + 1);
-  char* at = buffer_.data() + used_;
-  if (!at_line_start_) *at++ = ',';
-  at_line_start_ = false;
-  used_ = static_cast<std::size_t>(write_cell(at, text, is_number_cell) - buffer_.data());
-}
-
-void CsvWriter::end_line() {
-  append(style_.crlf ? "\r\n" : "\n");
-  at_line_start_ = true;
-  if (used_ >= flush_size) flush();
 }
 
 void CsvWriter::flush() {
