@@ -104,9 +104,9 @@ std::string_view trim_blanks(std::string_view text) {
 // way, so overflow and underflow are told apart from the digits: a piece below 1 can only
 // underflow.
 double piece_value(std::string_view text, const Piece& piece) {
-  constexpr std::array<double, 23> powers_of_ten = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  static constexpr std::array<double, 23> powers_of_ten = {
+      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   double magnitude = 0;
   if (piece.significant <= 15 && piece.decimals < static_cast<int>(powers_of_ten.size())) {
     magnitude = static_cast<double>(piece.mantissa);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t flush_size = 64 * 1024;
 
-bool looks_like_formula(std::string_view text, bool is_number_cell) {
+inline bool looks_like_formula(std::string_view text, bool is_number_cell) {
   if (text.empty() || is_number_cell) return false;
   const char first = text.front();
   if (first != '=' && first != '+' && first != '-' && first != '@' && first != '\t' &&
