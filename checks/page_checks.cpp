@@ -129,50 +129,50 @@ bool is_non_negative_number(const NumberReading& reading) {
 }
 
 CheckResult check_d_dj(const std::array<std::string, 5>& texts) {
-  return check_d_dj(readings_of(texts));
+  return check_d_dj_readings(readings_of(texts));
 }
 
 CheckResult check_r_dj(const std::array<std::string, 3>& texts) {
-  return check_r_dj(readings_of(texts));
+  return check_r_dj_readings(readings_of(texts));
 }
 
 CheckResult check_s_dj(const std::array<std::string, 2>& texts) {
-  return check_s_dj(readings_of(texts));
+  return check_s_dj_readings(readings_of(texts));
 }
 
 CheckResult check_qt_dj(const std::array<std::string, 3>& texts) {
-  return check_qt_dj(readings_of(texts));
+  return check_qt_dj_readings(readings_of(texts));
 }
 
 CheckResult check_n_dj(const std::array<std::string, 3>& texts, BaseFeeMode mode) {
-  return check_n_dj(readings_of(texts), mode);
+  return check_n_dj_readings(readings_of(texts), mode);
 }
 
 CheckResult check_fpcs(const std::array<std::string, 4>& texts) {
-  return check_fpcs(readings_of(texts));
+  return check_fpcs_readings(readings_of(texts));
 }
 
-CheckResult check_d_dj(const std::array<NumberReading, 5>& readings) {
+CheckResult check_d_dj_readings(const std::array<NumberReading, 5>& readings) {
   return run(d_dj_rules, readings);
 }
 
-CheckResult check_r_dj(const std::array<NumberReading, 3>& readings) {
+CheckResult check_r_dj_readings(const std::array<NumberReading, 3>& readings) {
   return run(r_dj_rules, readings);
 }
 
-CheckResult check_s_dj(const std::array<NumberReading, 2>& readings) {
+CheckResult check_s_dj_readings(const std::array<NumberReading, 2>& readings) {
   return run(s_dj_rules, readings);
 }
 
-CheckResult check_qt_dj(const std::array<NumberReading, 3>& readings) {
+CheckResult check_qt_dj_readings(const std::array<NumberReading, 3>& readings) {
   return run(qt_dj_rules, readings);
 }
 
-CheckResult check_n_dj(const std::array<NumberReading, 3>& readings, BaseFeeMode mode) {
+CheckResult check_n_dj_readings(const std::array<NumberReading, 3>& readings, BaseFeeMode mode) {
   return run(n_dj_rules, readings, mode);
 }
 
-CheckResult check_fpcs(const std::array<NumberReading, 4>& readings) {
+CheckResult check_fpcs_readings(const std::array<NumberReading, 4>& readings) {
   return run(fpcs_rules, readings);
 }
 

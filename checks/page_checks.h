@@ -38,11 +38,11 @@ CheckResult check_fpcs(const std::array<std::string, 4>& texts);
 
 // The same checks over the fields already read (read_number), in the same order: the same rules
 // judge them, so a caller that reads each field once gets exactly the text checks' result.
-CheckResult check_d_dj(const std::array<NumberReading, 5>& readings);
-CheckResult check_r_dj(const std::array<NumberReading, 3>& readings);
-CheckResult check_s_dj(const std::array<NumberReading, 2>& readings);
-CheckResult check_qt_dj(const std::array<NumberReading, 3>& readings);
-CheckResult check_n_dj(const std::array<NumberReading, 3>& readings, BaseFeeMode mode);
-CheckResult check_fpcs(const std::array<NumberReading, 4>& readings);
+CheckResult check_d_dj_readings(const std::array<NumberReading, 5>& readings);
+CheckResult check_r_dj_readings(const std::array<NumberReading, 3>& readings);
+CheckResult check_s_dj_readings(const std::array<NumberReading, 2>& readings);
+CheckResult check_qt_dj_readings(const std::array<NumberReading, 3>& readings);
+CheckResult check_n_dj_readings(const std::array<NumberReading, 3>& readings, BaseFeeMode mode);
+CheckResult check_fpcs_readings(const std::array<NumberReading, 4>& readings);
 
 }  // namespace acfee

@@ -81,16 +81,16 @@ std::optional<Rejection> first_rejection(const RequestReadings& readings) {
 
   const CostReadings& c = readings.cost;
   // The wizard's order; the fan-coil page last, and only when its prices are asked for.
-  if (auto r = rejection_of("Frm_d_dj", check_d_dj(page_readings(d_dj, c)))) return r;
-  if (auto r = rejection_of("Frm_r_dj", check_r_dj(page_readings(r_dj, c)))) return r;
-  if (auto r = rejection_of("Frm_s_dj", check_s_dj(page_readings(s_dj, c)))) return r;
-  if (auto r = rejection_of("Frm_qt_dj", check_qt_dj(page_readings(qt_dj, c)))) return r;
-  if (auto r =
-          rejection_of("Frm_n_dj", check_n_dj(page_readings(n_dj, c), readings.base_fee_mode))) {
+  if (auto r = rejection_of("Frm_d_dj", check_d_dj_readings(page_readings(d_dj, c)))) return r;
+  if (auto r = rejection_of("Frm_r_dj", check_r_dj_readings(page_readings(r_dj, c)))) return r;
+  if (auto r = rejection_of("Frm_s_dj", check_s_dj_readings(page_readings(s_dj, c)))) return r;
+  if (auto r = rejection_of("Frm_qt_dj", check_qt_dj_readings(page_readings(qt_dj, c)))) return r;
+  if (auto r = rejection_of("Frm_n_dj",
+                            check_n_dj_readings(page_readings(n_dj, c), readings.base_fee_mode))) {
     return r;
   }
   if (!readings.fan_coil) return std::nullopt;
-  return rejection_of("Frm_fpcs", check_fpcs(page_readings(fpcs, *readings.fan_coil)));
+  return rejection_of("Frm_fpcs", check_fpcs_readings(page_readings(fpcs, *readings.fan_coil)));
 }
 
 }  // namespace acfee
