@@ -1,7 +1,6 @@
 #include "checks/page_checks.h"
 
 #include <cstddef>
-#include <optional>
 #include <span>
 
 #include "model/numbers.h"
@@ -82,70 +81,99 @@ constexpr Rule fpcs_rules[] = {
 };
 // clang-format on
 
-bool is_blank(std::string_view text) {
-  return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
-bool fails_on(const Rule& rule, std::span<const std::string> texts) {
-  const std::string& text = texts[static_cast<std::size_t>(rule.field)];
+bool fails_on(const Rule& rule, std::span<const NumberReading> readings) {
+  const NumberReading& reading = readings[static_cast<std::size_t>(rule.field)];
   switch (rule.fails) {
     case not_non_negative_number:
-      return !is_non_negative_number(text);
+      return !is_non_negative_number(reading);
     case blank:
-      return is_blank(text);
+      return reading.blank;
     case zero:
-      return leading_number(text) == 0;
+      return reading.leading == 0;
     case above_31:
-      return leading_number(text) > 31;
+      return reading.leading > 31;
     case below_60:
-      return leading_number(text) < 60;
+      return reading.leading < 60;
     case share_above_100:
-      return leading_number(text) / 100 > 1;
+      return reading.leading / 100 > 1;
     case above_other_field:
-      return leading_number(text) > leading_number(texts[static_cast<std::size_t>(rule.other)]);
+      return reading.leading > readings[static_cast<std::size_t>(rule.other)].leading;
   }
   return false;
 }
 
-CheckResult run(std::span<const Rule> rules, std::span<const std::string> texts,
+CheckResult run(std::span<const Rule> rules, std::span<const NumberReading> readings,
                 BaseFeeMode mode = BaseFeeMode::ByEnergy) {
   for (const Rule& rule : rules) {
     if (rule.when == When::by_area && mode != BaseFeeMode::ByArea) continue;
-    if (fails_on(rule, texts)) return CheckResult::reject(rule.message, rule.field);
+    if (fails_on(rule, readings)) return CheckResult::reject(rule.message, rule.field);
   }
   return CheckResult::accept();
+}
+
+template <std::size_t N>
+std::array<NumberReading, N> readings_of(const std::array<std::string, N>& texts) {
+  std::array<NumberReading, N> readings;
+  for (std::size_t i = 0; i < N; ++i) readings[i] = read_number(texts[i]);
+  return readings;
 }
 
 }  // namespace
 
 bool is_non_negative_number(std::string_view text) {
-  // is_number and leading_number in one reading: the tables judge millions of fields.
-  const std::optional<double> value = whole_number(text);
-  return value && !(*value < 0);
+  return is_non_negative_number(read_number(text));
+}
+
+bool is_non_negative_number(const NumberReading& reading) {
+  return reading.number && !(reading.leading < 0);
 }
 
 CheckResult check_d_dj(const std::array<std::string, 5>& texts) {
-  return run(d_dj_rules, texts);
+  return check_d_dj_readings(readings_of(texts));
 }
 
 CheckResult check_r_dj(const std::array<std::string, 3>& texts) {
-  return run(r_dj_rules, texts);
+  return check_r_dj_readings(readings_of(texts));
 }
 
 CheckResult check_s_dj(const std::array<std::string, 2>& texts) {
-  return run(s_dj_rules, texts);
+  return check_s_dj_readings(readings_of(texts));
 }
 
 CheckResult check_qt_dj(const std::array<std::string, 3>& texts) {
-  return run(qt_dj_rules, texts);
+  return check_qt_dj_readings(readings_of(texts));
 }
 
 CheckResult check_n_dj(const std::array<std::string, 3>& texts, BaseFeeMode mode) {
-  return run(n_dj_rules, texts, mode);
+  return check_n_dj_readings(readings_of(texts), mode);
 }
 
 CheckResult check_fpcs(const std::array<std::string, 4>& texts) {
-  return run(fpcs_rules, texts);
+  return check_fpcs_readings(readings_of(texts));
+}
+
+CheckResult check_d_dj_readings(const std::array<NumberReading, 5>& readings) {
+  return run(d_dj_rules, readings);
+}
+
+CheckResult check_r_dj_readings(const std::array<NumberReading, 3>& readings) {
+  return run(r_dj_rules, readings);
+}
+
+CheckResult check_s_dj_readings(const std::array<NumberReading, 2>& readings) {
+  return run(s_dj_rules, readings);
+}
+
+CheckResult check_qt_dj_readings(const std::array<NumberReading, 3>& readings) {
+  return run(qt_dj_rules, readings);
+}
+
+CheckResult check_n_dj_readings(const std::array<NumberReading, 3>& readings, BaseFeeMode mode) {
+  return run(n_dj_rules, readings, mode);
+}
+
+CheckResult check_fpcs_readings(const std::array<NumberReading, 4>& readings) {
+  return run(fpcs_rules, readings);
 }
 
 }  // namespace acfee

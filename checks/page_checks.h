@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/base_fee_mode.h"
+#include "model/numbers.h"
 
 namespace acfee {
 
@@ -25,6 +26,7 @@ struct CheckResult {
 
 // is_number(text) and leading_number(text) not below 0 (so -0 passes).
 bool is_non_negative_number(std::string_view text);
+bool is_non_negative_number(const NumberReading& reading);
 
 // Texts in field-index order: Txt1(0), Txt1(1), ... (Txt(0), ... on the fan-coil page).
 CheckResult check_d_dj(const std::array<std::string, 5>& texts);
@@ -33,5 +35,14 @@ CheckResult check_s_dj(const std::array<std::string, 2>& texts);
 CheckResult check_qt_dj(const std::array<std::string, 3>& texts);
 CheckResult check_n_dj(const std::array<std::string, 3>& texts, BaseFeeMode mode);
 CheckResult check_fpcs(const std::array<std::string, 4>& texts);
+
+// The same checks over the fields already read (read_number), in the same order: the same rules
+// judge them, so a caller that reads each field once gets exactly the text checks' result.
+CheckResult check_d_dj_readings(const std::array<NumberReading, 5>& readings);
+CheckResult check_r_dj_readings(const std::array<NumberReading, 3>& readings);
+CheckResult check_s_dj_readings(const std::array<NumberReading, 2>& readings);
+CheckResult check_qt_dj_readings(const std::array<NumberReading, 3>& readings);
+CheckResult check_n_dj_readings(const std::array<NumberReading, 3>& readings, BaseFeeMode mode);
+CheckResult check_fpcs_readings(const std::array<NumberReading, 4>& readings);
 
 }  // namespace acfee

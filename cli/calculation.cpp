@@ -6,7 +6,11 @@
 namespace acfee {
 
 std::variant<Calculation, NoResult> calculate(const CalculatorRequest& request) {
-  const CostInputs inputs = cost_inputs_from_texts(request.cost);
+  return calculate(cost_inputs_from_texts(request.cost), request);
+}
+
+std::variant<Calculation, NoResult> calculate(const CostInputs& inputs,
+                                              const CalculatorRequest& request) {
   auto steps = compute_unit_price_steps(inputs);
   if (const auto* reason = std::get_if<NoResult>(&steps)) return *reason;
   const auto& computed = std::get<UnitPriceSteps>(steps);

@@ -12,4 +12,8 @@ namespace acfee {
 // has accepted; or why one of the calculations has none.
 [[nodiscard]] std::variant<Calculation, NoResult> calculate(const CalculatorRequest& request);
 
+// The same, with the cost texts already read into `inputs` (request.cost is not looked at).
+[[nodiscard]] std::variant<Calculation, NoResult> calculate(const CostInputs& inputs,
+                                                            const CalculatorRequest& request);
+
 }  // namespace acfee

@@ -1,6 +1,7 @@
 #include "cli/table_rows.h"
 
 #include <algorithm>
+#include <array>
 
 #include "cli/field_options.h"
 #include "table/csv_records.h"
@@ -10,11 +11,17 @@ namespace acfee {
 namespace {
 
 template <typename Options>
-auto member_named(const Options& options, std::string_view name) -> decltype(options[0].text) {
-  for (const auto& option : options) {
-    if (option.name == name) return option.text;
-  }
-  return nullptr;
+auto option_named(const Options& options, std::string_view name) {
+  return std::find_if(options.begin(), options.end(),
+                      [&](const auto& option) { return option.name == name; });
+}
+
+// The cost field's place in cost_fields, where its reading goes.
+std::size_t cost_field_named(std::string_view name) {
+  const auto option = option_named(cost_field_options, name);
+  const auto field = std::find_if(cost_fields.begin(), cost_fields.end(),
+                                  [&](const CostField& f) { return f.text == option->text; });
+  return static_cast<std::size_t>(field - cost_fields.begin());
 }
 
 }  // namespace
@@ -40,9 +47,11 @@ RowPricer::RowPricer(const TableHeader& header) : cells_(header.columns.size()) 
   for (const TableColumn* column : header.columns) {
     Target target{column->kind};
     if (column->kind == ColumnKind::cost_field) {
-      target.cost = member_named(cost_field_options, column->name);
+      target.field = cost_field_named(column->name);
     } else if (column->kind == ColumnKind::fan_coil_field) {
-      target.fan_coil = member_named(fan_coil_field_options, column->name);
+      const auto option = option_named(fan_coil_field_options, column->name);
+      target.field = static_cast<std::size_t>(option - fan_coil_field_options.begin());
+      target.fan_coil = option->text;
     } else if (column->kind == ColumnKind::plant) {
       plant_column_ = static_cast<std::ptrdiff_t>(targets_.size());
     }
@@ -80,8 +89,15 @@ RowOutcome RowPricer::outcome(std::span<const std::string> cells,
                      " columns"};
   }
 
-  CalculatorRequest request;
+  // Each cell is read once, for the checks and the calculation alike. The request only carries
+  // the fan-coil part; it is kept from row to row, as a fresh one costs more than pricing a row.
+  CalculatorRequest& request = request_;
+  request.fan_coil.reset();
+  request.usage_fee_text.reset();
+  request.base_fee_text.reset();
+  RequestReadings readings;
   FanCoilTexts fan_coil;
+  std::array<NumberReading, 4> fan_coil_readings;
   bool fan_coil_given = false;
   const std::string* usage_fee = nullptr;
   const std::string* base_fee = nullptr;
@@ -90,15 +106,16 @@ RowOutcome RowPricer::outcome(std::span<const std::string> cells,
     const std::string& cell = cells[i];
     switch (target.kind) {
       case ColumnKind::cost_field:
-        request.cost.*target.cost = cell;
+        readings.cost[target.field] = read_number(cell);
         break;
       case ColumnKind::fan_coil_field:
         fan_coil.*target.fan_coil = cell;
+        fan_coil_readings[target.field] = read_number(cell);
         fan_coil_given = fan_coil_given || !cell.empty();
         break;
       case ColumnKind::basis:
         if (const auto mode = basis_of_cell(cell)) {
-          request.cost.base_fee_mode = *mode;
+          readings.base_fee_mode = *mode;
         } else {
           return Malformed{"basis \"" + cell + "\" is neither energy (" +
                            std::string(by_energy_caption) + ") nor area (" +
@@ -119,12 +136,14 @@ RowOutcome RowPricer::outcome(std::span<const std::string> cells,
   // page's own texts.
   if (fan_coil_given) {
     request.fan_coil = std::move(fan_coil);
+    readings.fan_coil = fan_coil_readings;
     if (usage_fee != nullptr && !usage_fee->empty()) request.usage_fee_text = *usage_fee;
     if (base_fee != nullptr && !base_fee->empty()) request.base_fee_text = *base_fee;
   }
 
-  if (auto rejection = first_rejection(request)) return std::move(*rejection);
-  auto calculation = calculate(request);
+  if (auto rejection = first_rejection(readings)) return std::move(*rejection);
+  auto calculation =
+      calculate(cost_inputs_from_readings(readings.cost, readings.base_fee_mode), request);
   if (const auto* reason = std::get_if<NoResult>(&calculation)) return *reason;
   return std::move(std::get<Calculation>(calculation));
 }

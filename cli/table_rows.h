@@ -47,7 +47,7 @@ class RowPricer {
   // Where one column's cell goes in the request.
   struct Target {
     ColumnKind kind;
-    std::string CostTexts::*cost = nullptr;
+    std::size_t field = 0;  // the cost field's place in cost_fields, or the fan-coil field's
     std::string FanCoilTexts::*fan_coil = nullptr;
   };
   // `cells` are the row's cells, one per column; `record` all that were read.
@@ -55,6 +55,7 @@ class RowPricer {
                                    std::span<const std::string> record);
 
   std::vector<Target> targets_;
+  CalculatorRequest request_;       // the fan-coil part of the row being priced
   std::vector<std::string> cells_;  // a short row's cells, padded with empty ones
   std::ptrdiff_t plant_column_ = -1;
 };

@@ -1,5 +1,6 @@
 #include "cli/wizard_checks.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "checks/page_checks.h"
@@ -8,23 +9,40 @@
 namespace acfee {
 namespace {
 
-// The members that fill `page`'s fields, in index order: looked up once, as a table is priced
-// row after row.
-template <std::size_t N, typename Texts, std::size_t M>
-std::array<std::string Texts::*, N> members_of(const std::array<FieldOption<Texts>, M>& options,
-                                               std::string_view page) {
-  std::array<std::string Texts::*, N> members{};
+// Where field i of `page` stands among `fields` (the order the readings come in), for every i:
+// looked up once, as a table is priced row after row.
+template <std::size_t N, typename Texts, std::size_t M, typename Fields>
+std::array<std::size_t, N> positions_of(const std::array<FieldOption<Texts>, M>& options,
+                                        std::string_view page, const Fields& fields) {
+  std::array<std::size_t, N> positions{};
   for (const auto& option : options) {
-    if (option.page == page) members.at(static_cast<std::size_t>(option.index)) = option.text;
+    if (option.page != page) continue;
+    const auto found = std::find(fields.begin(), fields.end(), option.text);
+    positions.at(static_cast<std::size_t>(option.index)) =
+        static_cast<std::size_t>(found - fields.begin());
   }
+  return positions;
+}
+
+std::array<std::string CostTexts::*, 16> cost_text_members() {
+  std::array<std::string CostTexts::*, 16> members{};
+  std::transform(cost_fields.begin(), cost_fields.end(), members.begin(),
+                 [](const CostField& field) { return field.text; });
   return members;
 }
 
-template <std::size_t N, typename Texts>
-std::array<std::string, N> texts_of(const std::array<std::string Texts::*, N>& members,
-                                    const Texts& texts) {
-  std::array<std::string, N> result;
-  for (std::size_t i = 0; i < N; ++i) result[i] = texts.*members[i];
+std::array<std::string FanCoilTexts::*, 4> fan_coil_text_members() {
+  std::array<std::string FanCoilTexts::*, 4> members{};
+  std::transform(fan_coil_field_options.begin(), fan_coil_field_options.end(), members.begin(),
+                 [](const FanCoilFieldOption& option) { return option.text; });
+  return members;
+}
+
+template <std::size_t N, std::size_t M>
+std::array<NumberReading, N> page_readings(const std::array<std::size_t, N>& positions,
+                                           const std::array<NumberReading, M>& readings) {
+  std::array<NumberReading, N> result;
+  for (std::size_t i = 0; i < N; ++i) result[i] = readings.at(positions[i]);
   return result;
 }
 
@@ -37,24 +55,42 @@ std::optional<Rejection> rejection_of(std::string_view page, const CheckResult& 
 }  // namespace
 
 std::optional<Rejection> first_rejection(const CalculatorRequest& request) {
-  static const auto d_dj = members_of<5>(cost_field_options, "Frm_d_dj");
-  static const auto r_dj = members_of<3>(cost_field_options, "Frm_r_dj");
-  static const auto s_dj = members_of<2>(cost_field_options, "Frm_s_dj");
-  static const auto qt_dj = members_of<3>(cost_field_options, "Frm_qt_dj");
-  static const auto n_dj = members_of<3>(cost_field_options, "Frm_n_dj");
-  static const auto fpcs = members_of<4>(fan_coil_field_options, "Frm_fpcs");
+  RequestReadings readings;
+  for (std::size_t i = 0; i < cost_fields.size(); ++i) {
+    readings.cost[i] = read_number(request.cost.*cost_fields[i].text);
+  }
+  readings.base_fee_mode = request.cost.base_fee_mode;
+  if (request.fan_coil) {
+    auto& fan_coil = readings.fan_coil.emplace();
+    for (std::size_t i = 0; i < fan_coil_field_options.size(); ++i) {
+      fan_coil[i] = read_number(*request.fan_coil.*fan_coil_field_options[i].text);
+    }
+  }
+  return first_rejection(readings);
+}
 
-  const CostTexts& cost = request.cost;
+std::optional<Rejection> first_rejection(const RequestReadings& readings) {
+  static const auto cost = cost_text_members();
+  static const auto d_dj = positions_of<5>(cost_field_options, "Frm_d_dj", cost);
+  static const auto r_dj = positions_of<3>(cost_field_options, "Frm_r_dj", cost);
+  static const auto s_dj = positions_of<2>(cost_field_options, "Frm_s_dj", cost);
+  static const auto qt_dj = positions_of<3>(cost_field_options, "Frm_qt_dj", cost);
+  static const auto n_dj = positions_of<3>(cost_field_options, "Frm_n_dj", cost);
+  static const auto fpcs =
+      positions_of<4>(fan_coil_field_options, "Frm_fpcs", fan_coil_text_members());
+
+  const CostReadings& c = readings.cost;
   // The wizard's order; the fan-coil page last, and only when its prices are asked for.
-  if (auto r = rejection_of("Frm_d_dj", check_d_dj(texts_of(d_dj, cost)))) return r;
-  if (auto r = rejection_of("Frm_r_dj", check_r_dj(texts_of(r_dj, cost)))) return r;
-  if (auto r = rejection_of("Frm_s_dj", check_s_dj(texts_of(s_dj, cost)))) return r;
-  if (auto r = rejection_of("Frm_qt_dj", check_qt_dj(texts_of(qt_dj, cost)))) return r;
-  if (auto r = rejection_of("Frm_n_dj", check_n_dj(texts_of(n_dj, cost), cost.base_fee_mode))) {
+  if (auto r = rejection_of("Frm_d_dj", check_d_dj_readings(page_readings(d_dj, c)))) return r;
+  if (auto r = rejection_of("Frm_r_dj", check_r_dj_readings(page_readings(r_dj, c)))) return r;
+  if (auto r = rejection_of("Frm_s_dj", check_s_dj_readings(page_readings(s_dj, c)))) return r;
+  if (auto r = rejection_of("Frm_qt_dj", check_qt_dj_readings(page_readings(qt_dj, c)))) return r;
+  if (auto r = rejection_of("Frm_n_dj",
+                            check_n_dj_readings(page_readings(n_dj, c), readings.base_fee_mode))) {
     return r;
   }
-  if (!request.fan_coil) return std::nullopt;
-  return rejection_of("Frm_fpcs", check_fpcs(texts_of(fpcs, *request.fan_coil)));
+  if (!readings.fan_coil) return std::nullopt;
+  return rejection_of("Frm_fpcs", check_fpcs_readings(page_readings(fpcs, *readings.fan_coil)));
 }
 
 }  // namespace acfee

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include "cli/request.h"
+#include "model/field_texts.h"
+#include "model/numbers.h"
 
 namespace acfee {
 
@@ -15,8 +18,17 @@ struct Rejection {
   std::string message;  // exactly as the page shows it
 };
 
+// Every field of a request read once: the cost fields in the order of cost_fields, the fan-coil
+// fields in the order of fan_coil_field_options, present when the fan-coil prices are asked for.
+struct RequestReadings {
+  CostReadings cost;
+  BaseFeeMode base_fee_mode = BaseFeeMode::ByEnergy;
+  std::optional<std::array<NumberReading, 4>> fan_coil;
+};
+
 // Runs the pages' checks in the wizard's order, the fan-coil page's last and only when the
 // request asks for the fan-coil prices. Empty when every page is accepted.
 std::optional<Rejection> first_rejection(const CalculatorRequest& request);
+std::optional<Rejection> first_rejection(const RequestReadings& readings);
 
 }  // namespace acfee

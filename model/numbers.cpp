@@ -26,6 +26,22 @@ struct Piece {
   int decimals = 0;
 };
 
+// The position of the first character at or after `i` that is not `skipped`, and the digits from
+// there on folded into `mantissa`.
+std::size_t skip(std::string_view text, std::size_t i, char skipped) {
+  while (i < text.size() && text[i] == skipped) ++i;
+  return i;
+}
+
+std::size_t fold_digits(std::string_view text, std::size_t i, std::uint64_t& mantissa) {
+  for (; i < text.size(); ++i) {
+    const auto digit = static_cast<unsigned>(text[i]) - '0';
+    if (digit > 9) break;
+    mantissa = mantissa * 10 + digit;
+  }
+  return i;
+}
+
 Piece scan_piece(std::string_view text) {
   Piece piece;
   std::size_t i = 0;
@@ -34,32 +50,33 @@ Piece scan_piece(std::string_view text) {
     ++i;
   }
   const std::size_t first = i;
-  std::size_t point = std::string_view::npos;
-  std::size_t first_nonzero = std::string_view::npos;
-  // One light pass; the counts follow from the positions afterwards. Past 15 significant digits
-  // the mantissa is not used, so its wrapping does not matter.
-  for (; i < text.size(); ++i) {
-    const auto digit = static_cast<unsigned>(text[i]) - '0';
-    if (digit <= 9) {
-      piece.mantissa = piece.mantissa * 10 + digit;
-      if (digit != 0 && first_nonzero == std::string_view::npos) first_nonzero = i;
-    } else if (text[i] == '.' && point == std::string_view::npos) {
-      point = i;
-    } else {
-      break;
+  constexpr std::size_t none = std::string_view::npos;
+  std::size_t point = none;
+  std::size_t first_nonzero = none;
+  // Leading zeros add nothing to the mantissa; the first digit after them is the first nonzero
+  // one. Past 15 significant digits the mantissa is not used, so its wrapping does not matter.
+  auto digits_from = [&](std::size_t at) {
+    const std::size_t nonzero = skip(text, at, '0');
+    if (first_nonzero == none && nonzero < text.size() &&
+        static_cast<unsigned>(text[nonzero]) - '0' <= 9) {
+      first_nonzero = nonzero;
     }
+    return fold_digits(text, nonzero, piece.mantissa);
+  };
+  i = digits_from(i);
+  if (i < text.size() && text[i] == '.') {
+    point = i;
+    i = first_nonzero == none ? digits_from(i + 1) : fold_digits(text, i + 1, piece.mantissa);
   }
   piece.length = i;
-  const std::size_t digits = i - first - (point == std::string_view::npos ? 0 : 1);
+  const std::size_t digits = i - first - (point == none ? 0 : 1);
   piece.has_digit = digits > 0;
-  piece.whole_digits = (point == std::string_view::npos ? i : point) - first;
-  piece.decimals = point == std::string_view::npos
-                       ? 0
-                       : static_cast<int>(std::min<std::size_t>(i - point - 1, 1000));
-  if (first_nonzero != std::string_view::npos) {
-    piece.whole_part_zero = point != std::string_view::npos && first_nonzero > point;
+  piece.whole_digits = (point == none ? i : point) - first;
+  piece.decimals = point == none ? 0 : static_cast<int>(std::min<std::size_t>(i - point - 1, 1000));
+  if (first_nonzero != none) {
+    piece.whole_part_zero = point != none && first_nonzero > point;
     const std::size_t span = i - first_nonzero;
-    const bool point_inside = point != std::string_view::npos && point > first_nonzero;
+    const bool point_inside = point != none && point > first_nonzero;
     piece.significant =
         static_cast<int>(std::min<std::size_t>(span - (point_inside ? 1 : 0), 1000));
   }
@@ -87,9 +104,9 @@ std::string_view trim_blanks(std::string_view text) {
 // way, so overflow and underflow are told apart from the digits: a piece below 1 can only
 // underflow.
 double piece_value(std::string_view text, const Piece& piece) {
-  constexpr std::array<double, 23> powers_of_ten = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  static constexpr std::array<double, 23> powers_of_ten = {
+      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   double magnitude = 0;
   if (piece.significant <= 15 && piece.decimals < static_cast<int>(powers_of_ten.size())) {
     magnitude = static_cast<double>(piece.mantissa);
@@ -139,6 +156,19 @@ std::optional<double> whole_number(std::string_view text) {
   return value;
 }
 
+NumberReading read_number(std::string_view text) {
+  text = trim_leading_blanks(text);
+  NumberReading reading;
+  reading.blank = text.empty();
+  const Piece piece = scan_piece(text);
+  if (!piece.has_digit) return reading;
+  reading.leading = piece_value(text, piece);
+  // A whole number is the piece followed by blanks only, and within the range of a double.
+  reading.number = std::isfinite(reading.leading) &&
+                   text.find_first_not_of(' ', piece.length) == std::string_view::npos;
+  return reading;
+}
+
 std::string number_text(double x) {
   if (x == 0) return "0";  // -0.0 included
   // "d.dddddddddddddde±x": fifteen correctly rounded significant digits and a decimal exponent.
@@ -183,7 +213,7 @@ std::string number_text(double x) {
 
 std::string format_price(double x) {
   // The largest double has 309 whole digits; a sign, the point and three decimals come on top.
-  std::array<char, 400> buffer{};
+  std::array<char, 400> buffer;  // to_chars writes what is used
   const auto written =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, 3);
   std::string text(buffer.data(), written.ptr);

@@ -29,6 +29,17 @@ double number_value(std::string_view text);
 // number_value(text) when is_number(text), else nothing: both in one reading of the text.
 std::optional<double> whole_number(std::string_view text);
 
+// What the checks and the calculations ask of one field's text, from a single reading of it: a
+// table judges and reads millions of fields, each several times.
+struct NumberReading {
+  double leading = 0;   // leading_number(text)
+  bool number = false;  // is_number(text)
+  bool blank = true;    // nothing but blanks (or nothing at all)
+  friend bool operator==(const NumberReading&, const NumberReading&) = default;
+};
+
+NumberReading read_number(std::string_view text);
+
 // `x` rounded to 15 significant digits, in plain positional decimal (never an exponent), with no
 // trailing zeros and no point after a whole value; -0.0 writes "0". Precondition: x is finite.
 // A value among the top few doubles rounds to a 15-digit text beyond the range, which reads back

@@ -1,6 +1,8 @@
 #include "table/csv_writer.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "model/numbers.h"
 
@@ -10,7 +12,7 @@ namespace {
 
 constexpr std::size_t flush_size = 64 * 1024;
 
-bool looks_like_formula(std::string_view text, bool is_number_cell) {
+inline bool looks_like_formula(std::string_view text, bool is_number_cell) {
   if (text.empty() || is_number_cell) return false;
   const char first = text.front();
   if (first != '=' && first != '+' && first != '-' && first != '@' && first != '\t' &&
@@ -35,61 +37,93 @@ bool needs_quotes(std::string_view text) {
   return false;
 }
 
-void append_cell(std::string& out, std::string_view text, bool is_number_cell) {
-  const bool guard = looks_like_formula(text, is_number_cell);
+// The most characters a cell can take once written: every one a doubled quote, the two quotes
+// around it and the apostrophe.
+std::size_t room_for(std::string_view text) {
+  return 2 * text.size() + 3;
+}
+
+// The cell with its guard or quotes, or both: written at `at`, returns its end.
+[[gnu::noinline]] char* write_guarded_or_quoted(char* at, std::string_view text, bool guard) {
   const bool quote = needs_quotes(text);
-  if (!guard && !quote) {
-    out += text;
-    return;
-  }
-  if (quote) out += '"';
-  if (guard) out += '\'';
+  if (quote) *at++ = '"';
+  if (guard) *at++ = '\'';
   for (const char c : text) {
-    if (c == '"') out += '"';
-    out += c;
+    if (c == '"') *at++ = '"';
+    *at++ = c;
   }
-  if (quote) out += '"';
+  if (quote) *at++ = '"';
+  return at;
+}
+
+// Writes the cell at `at`, where room_for(text) characters are free, and returns its end. Most
+// cells need neither the guard nor quotes: they are copied in the same pass that finds that out.
+inline char* write_cell(char* at, std::string_view text, bool is_number_cell) {
+  // A number cell is the shortest form of its value: digits, a sign, a point, an exponent.
+  if (is_number_cell) return std::copy(text.begin(), text.end(), at);
+  const bool guard = looks_like_formula(text, is_number_cell);
+  if (!guard) {
+    bool quote = false;
+    char* end = at;
+    for (const char c : text) {
+      quote |= quoted_characters[static_cast<unsigned char>(c)];
+      *end++ = c;
+    }
+    if (!quote) return end;
+  }
+  return write_guarded_or_quoted(at, text, guard);
 }
 
 }  // namespace
 
 std::string csv_cell(std::string_view text, bool is_number_cell) {
-  std::string out;
-  append_cell(out, text, is_number_cell);
+  std::string out(room_for(text), '\0');
+  out.resize(static_cast<std::size_t>(write_cell(out.data(), text, is_number_cell) - out.data()));
   return out;
 }
 
 CsvWriter::CsvWriter(std::ostream& out, CsvStyle style, std::string destination)
     : out_(out), style_(style), destination_(std::move(destination)) {
-  buffer_.reserve(flush_size + 4096);
-  if (style_.byte_order_mark) buffer_ += "\xEF\xBB\xBF";
+  buffer_.resize(flush_size + 4096);
+  if (style_.byte_order_mark) append("\xEF\xBB\xBF");
 }
 
 void CsvWriter::header(std::span<const std::string> names) {
-  for (const std::string& name : names) cell(name, false);
-  end_line();
+  std::vector<TableCell> cells;
+  for (const std::string& name : names) cells.push_back(TableCell{name});
+  row(cells);
 }
 
 void CsvWriter::row(std::span<const TableCell> cells) {
-  for (const TableCell& c : cells) cell(c.text, c.is_number);
-  end_line();
+  // Room for the whole line at once, however its cells turn out.
+  std::size_t room = 2;
+  for (const TableCell& c : cells) room += room_for(c.text) + 1;
+  make_room(room);
+  char* at = buffer_.data() + used_;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) *at++ = ',';
+    at = write_cell(at, cells[i].text, cells[i].is_number);
+  }
+  if (style_.crlf) *at++ = '\r';
+  *at++ = '\n';
+  used_ = static_cast<std::size_t>(at - buffer_.data());
+  if (used_ >= flush_size) flush();
 }
 
-void CsvWriter::cell(std::string_view text, bool is_number_cell) {
-  if (!at_line_start_) buffer_ += ',';
-  at_line_start_ = false;
-  append_cell(buffer_, text, is_number_cell);
+void CsvWriter::make_room(std::size_t size) {
+  // Only a line longer than the whole buffer makes it grow.
+  if (buffer_.size() - used_ < size) buffer_.resize(used_ + size);
 }
 
-void CsvWriter::end_line() {
-  buffer_ += style_.crlf ? "\r\n" : "\n";
-  at_line_start_ = true;
-  if (buffer_.size() >= flush_size) flush();
+void CsvWriter::append(std::string_view text) {
+  make_room(text.size());
+  used_ = static_cast<std::size_t>(std::copy(text.begin(), text.end(), buffer_.data() + used_) -
+                                   buffer_.data());
 }
 
 void CsvWriter::flush() {
-  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-  buffer_.clear();
+  out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+  used_ = 0;
 }
 
 bool CsvWriter::finish() {

@@ -25,15 +25,15 @@ class CsvWriter final : public TableWriter {
   [[nodiscard]] std::string error() const override;
 
  private:
-  void cell(std::string_view text, bool is_number);
-  void end_line();
   void flush();
+  void make_room(std::size_t size);
+  void append(std::string_view text);
 
   std::ostream& out_;
   CsvStyle style_;
   std::string destination_;  // for the message when a write fails
-  std::string buffer_;
-  bool at_line_start_ = true;
+  std::string buffer_;       // written up to used_, sent on when it holds flush_size characters
+  std::size_t used_ = 0;
 };
 
 // The cell as it goes into a CSV file: guarded against formula evaluation, then quoted if needed.

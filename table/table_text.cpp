@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,21 @@ namespace {
 
 constexpr std::size_t chunk_size = 64 * 1024;
 constexpr std::string_view utf8_bom = "\xEF\xBB\xBF";
+
+// The line ends in `bytes`, found with memchr: a plain count would take as long as the rest of
+// the reading of the text.
+std::size_t line_ends_in(std::string_view bytes) {
+  std::size_t count = 0;
+  const char* at = bytes.data();
+  const char* const end = at + bytes.size();
+  while (at != end) {
+    const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+    if (found == nullptr) break;
+    ++count;
+    at = static_cast<const char*>(found) + 1;
+  }
+  return count;
+}
 
 std::string bad_bytes_message(std::size_t line) {
   return "line " + std::to_string(line) + ": bytes that are neither UTF-8 nor GB18030";
@@ -41,13 +57,10 @@ class TextDecoder {
     const std::size_t bad =
         encoding_ == TableEncoding::utf8 ? utf8_.feed(bytes) : gb18030_.feed(bytes, converted_);
     if (bad != std::string_view::npos) {
-      bad_line_ = lines_ +
-                  static_cast<std::size_t>(std::count(
-                      bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bad), '\n')) +
-                  1;
+      bad_line_ = lines_ + line_ends_in(bytes.substr(0, bad)) + 1;
       return std::nullopt;
     }
-    lines_ += static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    lines_ += line_ends_in(bytes);
     std::string_view text = bytes;
     if (encoding_ == TableEncoding::gb18030) text = converted_;
     if (at_start_) text = drop_bom(text);

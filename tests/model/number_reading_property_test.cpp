@@ -6,8 +6,11 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "model/numbers.h"
 
@@ -61,6 +64,50 @@ TEST(NumberReading, ValuesAtTheLimitsOfTheShortPath) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(leading_number(text)),
               std::bit_cast<std::uint64_t>(from_chars_value(text)))
         << text;
+  }
+}
+
+// A field as a user may leave it: blanks around a piece or none, letters and marks after it, a
+// second point or sign, a piece too long for a double, or nothing but blanks.
+std::string random_field(std::mt19937_64& rng) {
+  auto count = [&](int most) { return std::uniform_int_distribution<int>(0, most)(rng); };
+  std::string text(static_cast<std::size_t>(count(2)), ' ');
+  switch (count(5)) {
+    case 0:
+      break;  // blanks only, or empty
+    case 1:
+      text.append(static_cast<std::size_t>(count(320)), '9');  // beyond the range, or not
+      text += count(1) ? ".5" : "";
+      break;
+    default:
+      text += random_piece(rng);
+  }
+  constexpr std::string_view tails[] = {"",  "",   " ",  "  ", "x",  " 1", ".",
+                                        "-", "+1", "e5", "\t", "元", "0",  ".0.1"};
+  text += tails[count(static_cast<int>(std::size(tails)) - 1)];
+  if (count(4) == 0) text.append(static_cast<std::size_t>(count(2)), ' ');
+  return text;
+}
+
+// read_number reads a field once for the checks and the calculations; it must say exactly what
+// leading_number, is_number and whole_number say of the same text.
+TEST(NumberReading, OneReadingAgreesWithTheSeparateReadings) {
+  std::mt19937_64 rng(2407);
+  for (int i = 0; i < 300000; ++i) {
+    const std::string text = random_field(rng);
+    const NumberReading reading = read_number(text);
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(reading.leading),
+              std::bit_cast<std::uint64_t>(leading_number(text)))
+        << '"' << text << '"';
+    ASSERT_EQ(reading.number, is_number(text)) << '"' << text << '"';
+    ASSERT_EQ(reading.blank, text.find_first_not_of(' ') == std::string::npos)
+        << '"' << text << '"';
+    const std::optional<double> whole = whole_number(text);
+    ASSERT_EQ(whole.has_value(), reading.number) << '"' << text << '"';
+    if (whole) {
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(*whole),
+                std::bit_cast<std::uint64_t>(reading.leading));
+    }
   }
 }
 
