@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/nearest_integer.h"
 #include "model/numbers.h"
 
 namespace acfee {
@@ -23,20 +24,6 @@ int decimal_exponent_estimate(double x) {
   const auto bits = std::bit_cast<std::uint64_t>(x);
   const int binary_exponent = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
   return (binary_exponent * 78913) >> 18;  // an arithmetic shift: floor for negative exponents
-}
-
-// The integer nearest to the exact scaled value hi + error, ties to even, as number_text rounds.
-// hi is the rounded scaled value, positive and below 1e15, and `error` stands for the sign of
-// the exact value minus hi. rint alone is right unless hi lies exactly half-way between two
-// integers; then the sign of what rounding dropped decides.
-double nearest_integer(double hi, double error) {
-  // rint without a library call: adding 2^52 to a value below 2^52 leaves no bits for its
-  // fraction, so the sum rounds it to an integer, ties to even, as rint does.
-  const double q = (hi + 0x1p52) - 0x1p52;
-  const double fraction = hi - q;  // exact: hi and q are this close
-  if (fraction == 0.5 && error > 0) return q + 1;
-  if (fraction == -0.5 && error < 0) return q - 1;
-  return q;
 }
 
 // The 15-digit rounding of the positive x as q × 10^-k, with q an integer of 15 digits (or 10^15

@@ -8,6 +8,8 @@
 #include <limits>
 #include <system_error>
 
+#include "model/nearest_integer.h"
+
 namespace acfee {
 
 namespace {
@@ -124,6 +126,28 @@ double piece_value(std::string_view text, const Piece& piece) {
   return piece.negative ? -magnitude : magnitude;
 }
 
+// The "0.00#" form of x decided in binary, as format_price_by_to_chars writes it, for magnitudes
+// below 10^12 (the thousandths then count below 2^52); empty beyond them. Priced tables write
+// two such texts a row, and to_chars' fixed form is most of a row's number writing.
+std::string format_price_in_binary(double x) {
+  const double magnitude = std::fabs(x);
+  if (!(magnitude < 1e12)) return {};
+  // magnitude × 1000 = hi + lo exactly; lo comes from one fused multiply-add.
+  const double hi = magnitude * 1000;
+  const auto thousandths =
+      static_cast<std::uint64_t>(nearest_integer(hi, std::fma(magnitude, 1000, -hi)));
+  std::array<char, 24> buffer;  // to_chars writes what is used
+  char* end = buffer.data();
+  if (x < 0 && thousandths != 0) *end++ = '-';  // a value that rounds to zero has no sign
+  end = std::to_chars(end, buffer.data() + buffer.size(), thousandths / 1000).ptr;
+  const auto decimals = static_cast<unsigned>(thousandths % 1000);
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + decimals / 100);
+  *end++ = static_cast<char>('0' + decimals / 10 % 10);
+  if (decimals % 10 != 0) *end++ = static_cast<char>('0' + decimals % 10);
+  return std::string(buffer.data(), end);
+}
+
 }  // namespace
 
 double leading_number(std::string_view text) {
@@ -212,6 +236,11 @@ std::string number_text(double x) {
 }
 
 std::string format_price(double x) {
+  if (std::string text = format_price_in_binary(x); !text.empty()) return text;
+  return format_price_by_to_chars(x);
+}
+
+std::string format_price_by_to_chars(double x) {
   // The largest double has 309 whole digits; a sign, the point and three decimals come on top.
   std::array<char, 400> buffer;  // to_chars writes what is used
   const auto written =

@@ -50,4 +50,8 @@ std::string number_text(double x);
 // is not 0. A value that rounds to zero is written without a sign. Precondition: x is finite.
 std::string format_price(double x);
 
+// format_price through std::to_chars' fixed form alone: format_price decides most values in
+// binary and must agree with this on every finite value (a differential test proves it).
+std::string format_price_by_to_chars(double x);
+
 }  // namespace acfee
