@@ -2,7 +2,7 @@
 // Chinese arguments arrive whole whatever the system code page. Output to a console window goes
 // through WriteConsoleW, which shows Chinese whatever the console's code page; output to a pipe
 // or a file is the UTF-8 bytes unchanged, in binary mode, so it equals the Linux program's byte
-// for byte (LF line ends).
+// for byte (LF line ends). Standard input is read in binary mode too.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -125,6 +125,9 @@ int run_on_console(int argc, char** argv, Program program) {
   for (const std::string& argument : arguments) utf8_argv.push_back(argument.c_str());
   utf8_argv.push_back(nullptr);
 
+  // A table on standard input reaches the CSV reader byte for byte: text mode would turn its
+  // CRLF into LF (also inside quoted cells) and end it at a Ctrl-Z byte.
+  _setmode(_fileno(stdin), _O_BINARY);
   const StandardStream out(STD_OUTPUT_HANDLE, stdout, std::cout);
   const StandardStream err(STD_ERROR_HANDLE, stderr, std::cerr);
   const int status =

@@ -19,6 +19,16 @@ std::string bad_bytes_message(std::size_t line) {
   return "line " + std::to_string(line) + ": bytes that are neither UTF-8 nor GB18030";
 }
 
+// A table that is not UTF-8 where the system's iconv has no GB18030 (wine has none) is refused:
+// GBK in its place would turn some GB18030 text into other characters (0xA2E3, the euro sign,
+// into a private-use one) and accept bytes GB18030 rejects (0x80).
+std::optional<std::string> no_gb18030_converter(std::size_t not_utf8_line) {
+  if (Gb18030Decoder().available()) return std::nullopt;
+  return "line " + std::to_string(not_utf8_line) +
+         ": not UTF-8, and this system has no GB18030 converter to read it otherwise; save the "
+         "table as UTF-8";
+}
+
 // Turns the table's bytes into UTF-8 piece by piece, drops a leading byte-order mark and keeps
 // count of the lines, so a bad byte can be named by its line.
 class TextDecoder {
@@ -105,6 +115,7 @@ std::optional<std::string> decide_whole(std::istream& in, TableEncoding& encodin
     encoding = TableEncoding::utf8;
   } else {
     encoding = TableEncoding::gb18030;
+    if (auto error = no_gb18030_converter(utf8_bad_line)) return error;
     // Bytes that are neither: the line named is where the more likely encoding, the one that
     // read further, stops.
     if (const std::size_t gb_bad_line = first_bad_line(encoding); gb_bad_line != 0) {
@@ -153,6 +164,7 @@ std::optional<std::string> read_table_text(std::istream& in, bool rewindable,
       encoding = TableEncoding::utf8;
     } else {
       encoding = TableEncoding::gb18030;
+      if (auto error = no_gb18030_converter(utf8_bad_line)) return error;
       if (const std::size_t gb_bad_line = bad_line_in(sample, encoding, cut); gb_bad_line != 0) {
         return bad_bytes_message(std::max(utf8_bad_line, gb_bad_line));
       }

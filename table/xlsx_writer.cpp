@@ -38,7 +38,19 @@ XlsxWriter::XlsxWriter(const std::filesystem::path& path, std::string shown_name
     : shown_name_(std::move(shown_name)),
       path_text_(path.string()),
       // The row data waits in temporary files beside the output, not in a possibly small /tmp.
-      temp_dir_(path.has_parent_path() ? path.parent_path().string() : std::string(".")) {
+      temp_dir_(path.has_parent_path() ? path.parent_path().string() : std::string(".")) {}
+
+XlsxWriter::~XlsxWriter() {
+  // A workbook never finished is closed all the same, so its temporary files go away.
+  if (workbook_ != nullptr) workbook_close(workbook_);
+}
+
+// The workbook comes into being with the header, not before: libxlsxwriter (1.1.4) never closes
+// the temporary file of a constant-memory worksheet that holds no cell, so a run that stops
+// before its header would keep that file open, and on Windows undeletable, until the process
+// ends.
+bool XlsxWriter::open() {
+  if (workbook_ != nullptr || failed()) return !failed();
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
   options.tmpdir = temp_dir_.data();
@@ -46,11 +58,7 @@ XlsxWriter::XlsxWriter(const std::filesystem::path& path, std::string shown_name
   workbook_ = workbook_new_opt(path_text_.c_str(), &options);
   if (workbook_ != nullptr) sheet_ = workbook_add_worksheet(workbook_, nullptr);
   if (sheet_ == nullptr) error_ = "cannot write " + shown_name_;
-}
-
-XlsxWriter::~XlsxWriter() {
-  // A workbook never finished is closed all the same, so its temporary files go away.
-  if (workbook_ != nullptr) workbook_close(workbook_);
+  return !failed();
 }
 
 void XlsxWriter::check(int status, std::string_view what) {
@@ -60,7 +68,7 @@ void XlsxWriter::check(int status, std::string_view what) {
 }
 
 void XlsxWriter::header(std::span<const std::string> names) {
-  if (failed()) return;
+  if (!open()) return;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const auto column = static_cast<lxw_col_t>(i);
     // A little over the header's width, and never narrower than the default column.
@@ -91,6 +99,10 @@ void XlsxWriter::row(std::span<const TableCell> cells) {
 }
 
 bool XlsxWriter::finish() {
+  // Nothing is written without a header, and claiming a file was would be false.
+  if (workbook_ == nullptr && row_ == 0 && !failed()) {
+    error_ = "cannot write " + shown_name_ + ": the table has no header";
+  }
   if (workbook_ != nullptr) {
     const lxw_error status = workbook_close(workbook_);
     workbook_ = nullptr;

@@ -28,6 +28,8 @@ class XlsxWriter final : public TableWriter {
   [[nodiscard]] std::string error() const override { return error_; }
 
  private:
+  // Creates the workbook and its sheet once; false when they cannot be.
+  bool open();
   void check(int status, std::string_view what);
 
   std::string shown_name_;

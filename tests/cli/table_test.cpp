@@ -214,13 +214,18 @@ TEST(TableRun, HeaderFaultsStopBeforeAnyOutput) {
     std::string table, message;
   };
   const Case cases[] = {
-      {"plant,power price\nA,1\n",
-       "acfee-calc: standard input: column 2: unknown column \"power price\"\n"},
-      {"plant,名称\nA,B\n",
-       "acfee-calc: standard input: column 2: column \"名称\" repeats plant\n"},
-      {"", "acfee-calc: standard input: the table has no header row\n"},
-      {"\xFF\xFF\n",
-       "acfee-calc: standard input: line 1: bytes that are neither UTF-8 nor GB18030\n"},
+    {"plant,power price\nA,1\n",
+     "acfee-calc: standard input: column 2: unknown column \"power price\"\n"},
+    {"plant,名称\nA,B\n", "acfee-calc: standard input: column 2: column \"名称\" repeats plant\n"},
+    {"", "acfee-calc: standard input: the table has no header row\n"},
+#if ACFEE_TESTS_HAVE_GB18030
+    {"\xFF\xFF\n",
+     "acfee-calc: standard input: line 1: bytes that are neither UTF-8 nor GB18030\n"},
+#else  // no GB18030 converter to tell: refused all the same, never misread
+    {"\xFF\xFF\n",
+     "acfee-calc: standard input: line 1: not UTF-8, and this system has no GB18030 converter "
+     "to read it otherwise; save the table as UTF-8\n"},
+#endif
   };
   for (const auto& [table, message] : cases) {
     const StreamRun run = price(table);

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
+#include "table/gb18030_decoder.h"
 #include "table/table_text.h"
 #include "table/utf8_validator.h"
 
@@ -65,6 +67,18 @@ Read read(const std::string& bytes, bool rewindable) {
   return result;
 }
 
+// ASCII lines filling the whole encoding sample of a stream, then 名称 in GB18030.
+std::string utf8_sample_then_gb18030() {
+  std::string bytes;
+  while (bytes.size() < encoding_sample_size) bytes += "plant,1\n";
+  return bytes + "\xC3\xFB\xB3\xC6\n";
+}
+
+std::size_t lines_in_utf8_sample() {
+  const std::string bytes = utf8_sample_then_gb18030();
+  return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) - 1;
+}
+
 TEST(TableText, ReadsUtf8AndDropsTheByteOrderMark) {
   for (const bool rewindable : {true, false}) {
     EXPECT_EQ(read("名称\r\n甲\r\n", rewindable).text, "名称\r\n甲\r\n");
@@ -74,47 +88,74 @@ TEST(TableText, ReadsUtf8AndDropsTheByteOrderMark) {
   }
 }
 
-TEST(TableText, ReadsGb18030AsUtf8) {
-  // 名称,电力单价 and a line of the euro sign, as iconv writes them in GB18030.
-  const std::string gb = "\xC3\xFB\xB3\xC6,\xB5\xE7\xC1\xA6\xB5\xA5\xBC\xDB\n\xA2\xE3\n";
+TEST(TableText, AStreamIsDecidedByItsFirst64KiB) {
+  // Valid UTF-8 for the whole sample, then GB18030 bytes: UTF-8 was decided, so they are bad.
+  const Read stream = read(utf8_sample_then_gb18030(), false);
+  ASSERT_TRUE(stream.error);
+  EXPECT_EQ(*stream.error, "line " + std::to_string(lines_in_utf8_sample() + 1) +
+                               ": bytes that are neither UTF-8 nor GB18030");
+}
+
+// Where the system's iconv converts GB18030 the table is read; where it has none (wine), a table
+// that is not UTF-8 is refused, never read as something else, and nothing is handed on.
+TEST(TableText, ATableNotInUtf8IsGb18030OrRefusedClearly) {
+  const std::string gb = "\xC3\xFB\xB3\xC6\n\xB5\xE7\n";  // 名称, 电
+  const bool converts = Gb18030Decoder().available();
+  for (const bool rewindable : {true, false}) {
+    const Read result = read(gb, rewindable);
+    if (converts) {
+      EXPECT_FALSE(result.error) << *result.error;
+      EXPECT_EQ(result.text, "名称\n电\n");
+    } else {
+      ASSERT_TRUE(result.error);
+      EXPECT_EQ(*result.error,
+                "line 1: not UTF-8, and this system has no GB18030 converter to read it "
+                "otherwise; save the table as UTF-8");
+      EXPECT_EQ(result.text, "");
+    }
+  }
+}
+
+// These need the system's GB18030 converter (code page 54936 on Windows, which wine lacks).
+#if ACFEE_TESTS_HAVE_GB18030
+TEST(TableTextNeedsSystemGb18030, ReadsGb18030AsUtf8) {
+  // 名称,电力单价 and a line of the euro sign, as iconv writes them in GB18030: 0xA2E3 is
+  // GB18030's own, GBK has no character there; the four-byte 0x81308130 is U+0080.
+  const std::string gb =
+      "\xC3\xFB\xB3\xC6,\xB5\xE7\xC1\xA6\xB5\xA5\xBC\xDB\n\xA2\xE3\n\x81\x30\x81\x30\n";
   for (const bool rewindable : {true, false}) {
     const Read result = read(gb, rewindable);
     EXPECT_FALSE(result.error) << *result.error;
-    EXPECT_EQ(result.text, "名称,电力单价\n€\n");
+    EXPECT_EQ(result.text, "名称,电力单价\n€\n\u0080\n");
   }
 }
 
-TEST(TableText, NamesTheLineOfBytesThatAreNeither) {
-  // 0xFF is no lead byte in either encoding.
-  const std::string bytes = "名称\n甲\n\xFF\n";
-  for (const bool rewindable : {true, false}) {
-    const Read result = read(bytes, rewindable);
-    ASSERT_TRUE(result.error);
-    EXPECT_EQ(*result.error, "line 3: bytes that are neither UTF-8 nor GB18030");
+TEST(TableTextNeedsSystemGb18030, NamesTheLineOfBytesThatAreNeither) {
+  // 0xFF is no lead byte in either encoding; 0x80 is none in GB18030, though GBK reads it as €.
+  for (const std::string bad : {"\xFF", "\x80"}) {
+    const std::string bytes = "名称\n甲\n" + bad + "\n";
+    for (const bool rewindable : {true, false}) {
+      const Read result = read(bytes, rewindable);
+      ASSERT_TRUE(result.error);
+      EXPECT_EQ(*result.error, "line 3: bytes that are neither UTF-8 nor GB18030");
+    }
+    // From a file, before anything is handed on.
+    EXPECT_EQ(read(bytes, true).text, "");
   }
-  // From a file, before anything is handed on.
-  EXPECT_EQ(read(bytes, true).text, "");
 }
 
-TEST(TableText, AStreamIsDecidedByItsFirst64KiB) {
-  // Valid UTF-8 for the whole sample, then GB18030 bytes: UTF-8 was decided, so they are bad.
-  std::string bytes;
-  while (bytes.size() < encoding_sample_size) bytes += "plant,1\n";
-  const auto lines = std::count(bytes.begin(), bytes.end(), '\n');
-  bytes += "\xC3\xFB\xB3\xC6\n";
-  const Read stream = read(bytes, false);
-  ASSERT_TRUE(stream.error);
-  EXPECT_EQ(*stream.error,
-            "line " + std::to_string(lines + 1) + ": bytes that are neither UTF-8 nor GB18030");
-  // A file is decided whole: GB18030, read without fault.
-  EXPECT_FALSE(read(bytes, true).error);
+TEST(TableTextNeedsSystemGb18030, AFileIsDecidedWhole) {
+  // The stream above is refused at its GB18030 bytes; the same bytes as a file are GB18030,
+  // read without fault.
+  EXPECT_FALSE(read(utf8_sample_then_gb18030(), true).error);
 }
 
-TEST(TableText, AGb18030CharacterCutAtTheEndIsBad) {
+TEST(TableTextNeedsSystemGb18030, AGb18030CharacterCutAtTheEndIsBad) {
   const Read result = read("\xC3\xFB\xB3", true);
   ASSERT_TRUE(result.error);
   EXPECT_EQ(*result.error, "line 1: bytes that are neither UTF-8 nor GB18030");
 }
+#endif
 
 }  // namespace
 }  // namespace acfee
