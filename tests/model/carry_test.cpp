@@ -17,6 +17,7 @@
 #include "model/carry.h"
 #include "model/unit_prices.h"
 #include "tests/model/example_plant.h"
+#include "tests/model/random_doubles.h"
 
 namespace acfee {
 namespace {
@@ -41,13 +42,7 @@ double short_decimal(std::mt19937_64& rng) {
 }
 
 const Family families[] = {
-    {"every finite bit pattern",
-     [](std::mt19937_64& rng) {
-       for (;;) {
-         const double x = std::bit_cast<double>(rng());
-         if (std::isfinite(x)) return x;
-       }
-     }},
+    {"every finite bit pattern", finite_bit_pattern},
     {"subnormals",
      [](std::mt19937_64& rng) { return std::bit_cast<double>(rng() & 0x800f'ffff'ffff'ffffULL); }},
     {"magnitudes from 1e-12 to 1e40",

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/numbers.h"
+#include "tests/model/random_doubles.h"
 
 namespace acfee {
 namespace {
@@ -50,13 +51,7 @@ double near_half_thousandth(std::mt19937_64& rng) {
 }
 
 const Family families[] = {
-    {"every finite bit pattern",
-     [](std::mt19937_64& rng) {
-       for (;;) {
-         const double x = std::bit_cast<double>(rng());
-         if (std::isfinite(x)) return x;
-       }
-     }},
+    {"every finite bit pattern", finite_bit_pattern},
     {"magnitudes from 1e-6 to 1e13",
      [](std::mt19937_64& rng) {
        return either_sign(rng, std::pow(10.0, std::uniform_real_distribution<double>(-6, 13)(rng)));
