@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "model/numbers.h"
+#include "model/page_captions.h"
 #include "sheet/html.h"
 #include "sheet/input_captions.h"
 #include "sheet/share_chart.h"
@@ -10,22 +11,6 @@
 
 namespace acfee {
 namespace {
-
-// The result page's captions and its reference note.
-constexpr std::string_view fees_caption = "推荐收费单价：";
-constexpr std::string_view usage_fee_label = "使用费：";
-constexpr std::string_view base_fee_label = "基本费：";
-constexpr std::string_view usage_fee_unit = "元/KWh";
-constexpr std::string_view reference_note =
-    "   "
-    "本推荐单价是按理论参数进行成本核算得出，仅供参考，具体单价与中央空调系统运行综合能效比有关，收"
-    "费总原则是物业不赔，用户不亏！由双方在此基础上协商确定。";
-
-// The fan-coil pages' captions.
-constexpr std::string_view model_label = "风机盘管型号：";
-constexpr std::string_view power_unit = "Kw";
-constexpr std::string_view time_price_unit = "元/小时";
-constexpr std::string_view monthly_base_fee_unit = "元/月";
 
 // Fonts by family name only: 宋体 where it is installed, otherwise the CJK fonts the wizard falls
 // back to. The page prints on A4 portrait; no row, block or the chart is split by a page break.
@@ -127,11 +112,11 @@ std::string fee_line(std::string_view label, double fee, std::string_view unit) 
 
 std::string fees_section(const Calculation& calculation) {
   const UnitPrices& prices = calculation.prices;
-  return "<div class=\"block\">\n<h2>三、" + escaped(fees_caption) + "</h2>\n" +
+  return "<div class=\"block\">\n<h2>三、" + escaped(captions::fees_frame) + "</h2>\n" +
          "<table style=\"width:auto\">\n" +
-         fee_line(usage_fee_label, prices.usage_fee, usage_fee_unit) +
-         fee_line(base_fee_label, prices.base_fee, prices.base_fee_unit) + "</table>\n" +
-         "<p class=\"note\">" + escaped(reference_note) + "</p>\n</div>\n";
+         fee_line(captions::usage_fee, prices.usage_fee, captions::usage_fee_unit) +
+         fee_line(captions::base_fee, prices.base_fee, prices.base_fee_unit) + "</table>\n" +
+         "<p class=\"note\">" + escaped(captions::reference_note) + "</p>\n</div>\n";
 }
 
 std::string shares_section(std::span<const ShareFigures> shares, std::string_view base_fee_unit) {
@@ -139,8 +124,8 @@ std::string shares_section(std::span<const ShareFigures> shares, std::string_vie
       "<div class=\"block\">\n<h2>四、按量收费比例对收费单价的影响</h2>\n"
       "<p>其他数据不变，只改变“中央空调按量收费的比例”时的推荐单价；粗体一行为本项目的比例。</p>\n"
       "<table>\n<tr><th class=\"figure\">按量收费比例（%）</th><th class=\"figure\">使用费（" +
-      escaped(usage_fee_unit) + "）</th><th class=\"figure\">基本费（" + escaped(base_fee_unit) +
-      "）</th><th>备注</th></tr>\n";
+      escaped(captions::usage_fee_unit) + "）</th><th class=\"figure\">基本费（" +
+      escaped(base_fee_unit) + "）</th><th>备注</th></tr>\n";
   for (const ShareFigures& share : shares) {
     html += std::string(share.plant_own ? "<tr class=\"own\">" : "<tr>") +
             cell(share.metered_percent_text, "figure") +
@@ -182,22 +167,24 @@ std::string fan_coil_section(const SheetPlant& plant, const FanCoilResult& fan_c
       mode == BaseFeeMode::ByArea ? "(" + middle + base + ") × 10" : middle + base;
 
   return "<div class=\"block\">\n<h2>五、" + escaped(fan_coil.caption) + "</h2>\n<table>\n" +
-         "<tr>" + cell(model_label) + "<td colspan=\"3\" class=\"typed\">" +
+         "<tr>" + cell(captions::fan_coil_model) + "<td colspan=\"3\" class=\"typed\">" +
          escaped(typed.model_name) + "</td></tr>\n" +
-         typed_row("高档换热功率：", typed.high_power_kw, power_unit) +
-         typed_row("中档换热功率：", typed.middle_power_kw, power_unit) +
-         typed_row("低档换热功率：", typed.low_power_kw, power_unit) +
-         typed_row("所用使用费：", fan_coil.usage_fee_text, usage_fee_unit,
+         typed_row(captions::high_power, typed.high_power_kw, captions::power_unit) +
+         typed_row(captions::middle_power, typed.middle_power_kw, captions::power_unit) +
+         typed_row(captions::low_power, typed.low_power_kw, captions::power_unit) +
+         typed_row("所用使用费：", fan_coil.usage_fee_text, captions::usage_fee_unit,
                    fee_source(plant.usage_fee_typed_over)) +
          typed_row("所用基本费：", fan_coil.base_fee_text, base_fee_unit,
                    fee_source(plant.base_fee_typed_over)) +
          "<tr><th>项目</th><th>算式</th><th class=\"figure\">单价</th><th>单位</th></tr>\n" +
-         price_row("高档时间单价：", input_figure(in.high_power_kw) + usage, prices.high_time_price,
-                   time_price_unit) +
-         price_row("中档时间单价：", middle + usage, prices.middle_time_price, time_price_unit) +
-         price_row("低档时间单价：", input_figure(in.low_power_kw) + usage, prices.low_time_price,
-                   time_price_unit) +
-         price_row("月基本费单价：", monthly, prices.monthly_base_fee, monthly_base_fee_unit) +
+         price_row(captions::high_time_price, input_figure(in.high_power_kw) + usage,
+                   prices.high_time_price, captions::time_price_unit) +
+         price_row(captions::middle_time_price, middle + usage, prices.middle_time_price,
+                   captions::time_price_unit) +
+         price_row(captions::low_time_price, input_figure(in.low_power_kw) + usage,
+                   prices.low_time_price, captions::time_price_unit) +
+         price_row(captions::monthly_base_fee, monthly, prices.monthly_base_fee,
+                   captions::monthly_base_fee_unit) +
          "</table>\n</div>\n";
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "model/numbers.h"
+#include "model/page_captions.h"
 #include "sheet/html.h"
 
 namespace acfee {
@@ -163,7 +164,7 @@ std::string share_chart_svg(std::span<const ShareFigures> shares, std::string_vi
 
   return "<svg viewBox=\"0 0 " + coordinate(width) + " " + coordinate(height) +
          "\" role=\"img\" aria-label=\"按量收费比例与使用费、基本费的关系\" font-size=\"12\">\n" +
-         legend_svg(base_fee_unit) + fee_axis_svg(usage.axis, true, "元/KWh") +
+         legend_svg(base_fee_unit) + fee_axis_svg(usage.axis, true, captions::usage_fee_unit) +
          fee_axis_svg(base.axis, false, base_fee_unit) + share_axis_svg() +
          plant_share_svg(shares) + curve_svg(shares, usage) + curve_svg(shares, base) + "</svg>\n";
 }

@@ -1,0 +1,35 @@
+#pragma once
+// The captions and units of the result page and the fan-coil pages, exactly as those pages show
+// them, for everything that repeats the pages' figures outside the wizard: acfee-calc's plain
+// lines and the calculation sheet. The pages themselves are built from their own tables.
+
+#include <string_view>
+
+namespace acfee::captions {
+
+// frm_dj
+constexpr std::string_view fees_frame = "推荐收费单价：";
+constexpr std::string_view usage_fee = "使用费：";
+constexpr std::string_view base_fee = "基本费：";
+constexpr std::string_view usage_fee_unit = "元/KWh";
+constexpr std::string_view reference_note =
+    "   "
+    "本推荐单价是按理论参数进行成本核算得出，仅供参考，具体单价与中央空调系统运行综合能效比有关，收"
+    "费总原则是物业不赔，用户不亏！由双方在此基础上协商确定。";
+
+// Frm_fpcs
+constexpr std::string_view fan_coil_model = "风机盘管型号：";
+constexpr std::string_view high_power = "高档换热功率：";
+constexpr std::string_view middle_power = "中档换热功率：";
+constexpr std::string_view low_power = "低档换热功率：";
+constexpr std::string_view power_unit = "Kw";
+
+// Frm_fpdj
+constexpr std::string_view high_time_price = "高档时间单价：";
+constexpr std::string_view middle_time_price = "中档时间单价：";
+constexpr std::string_view low_time_price = "低档时间单价：";
+constexpr std::string_view monthly_base_fee = "月基本费单价：";
+constexpr std::string_view time_price_unit = "元/小时";
+constexpr std::string_view monthly_base_fee_unit = "元/月";
+
+}  // namespace acfee::captions
