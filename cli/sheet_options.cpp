@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "sheet/metered_shares.h"
+#include "sheet/sheet_date.h"
 
 namespace acfee {
 
@@ -33,6 +34,19 @@ void add_sheet_options(CLI::App& app, SheetRequest& sheet) {
           ->type_name("FILE.html")
           ->group(group);
   app.add_option("--plant-name", sheet.plant_name, "the plant's name on the calculation sheet")
+      ->needs(sheet_option)
+      ->group(group);
+  const CLI::Validator calendar_date(
+      [](const std::string& text) {
+        return sheet_date_of(text) ? std::string()
+                                   : "\"" + text + "\" is not a date of the calendar as YYYY-MM-DD";
+      },
+      "");
+  app.add_option_function<std::string>(
+         "--sheet-date", [&sheet](const std::string& text) { sheet.made_on = sheet_date_of(text); },
+         "the date on the calculation sheet's signature lines (default: today)")
+      ->check(calendar_date)
+      ->type_name("YYYY-MM-DD")
       ->needs(sheet_option)
       ->group(group);
 }

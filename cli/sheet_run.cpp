@@ -4,6 +4,7 @@
 #include "cli/output.h"
 #include "cli/sheet_file.h"
 #include "sheet/calculation_sheet.h"
+#include "sheet/sheet_date.h"
 
 namespace acfee {
 namespace {
@@ -45,7 +46,8 @@ std::variant<std::vector<ShareFigures>, int> run_sheet_requests(const Calculator
     return report_no_result(request, *at, out, err);
   }
   const std::string page = calculation_sheet(sheet_plant(request), calculation,
-                                             std::get<std::vector<ShareFigures>>(table));
+                                             std::get<std::vector<ShareFigures>>(table),
+                                             request.sheet.made_on.value_or(local_today()));
   if (const auto failure = write_text_file(*request.sheet.sheet_path, page)) {
     err << "acfee-calc: cannot write the calculation sheet " << *request.sheet.sheet_path << ": "
         << *failure << '\n';

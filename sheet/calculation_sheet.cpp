@@ -7,13 +7,15 @@
 #include "sheet/html.h"
 #include "sheet/input_captions.h"
 #include "sheet/share_chart.h"
+#include "sheet/sheet_date.h"
 #include "sheet/step_lines.h"
 
 namespace acfee {
 namespace {
 
 // Fonts by family name only: 宋体 where it is installed, otherwise the CJK fonts the wizard falls
-// back to. The page prints on A4 portrait; no row, block or the chart is split by a page break.
+// back to. The page prints on A4 portrait; no row, block or the chart is split by a page break,
+// and each plant's sheet after the first starts on a page of its own.
 constexpr std::string_view style = R"(
 @page { size: A4 portrait; margin: 13mm 14mm; }
 html { font-family: "宋体", "AR PL UMing CN", "AR PL UMing TW", "AR PL UMing HK",
@@ -43,6 +45,11 @@ tr, .block, figure { break-inside: avoid; page-break-inside: avoid; }
 tr.own td { font-weight: bold; border-width: 1.4pt; }
 figure { margin: 1.5mm 0 0; }
 svg { width: 100%; height: auto; display: block; }
+.row { text-align: center; margin: 0 0 2mm; }
+tr.explain td { font-size: 8.5pt; border-top-style: dotted; }
+.sign { display: flex; justify-content: space-between; margin: 5mm 0 0; font-size: 10.5pt; }
+.sign .blank { display: inline-block; width: 38mm; border-bottom: 0.5pt solid #000; }
+.sheet + .sheet, .without { break-before: page; page-break-before: always; }
 )";
 
 std::string escaped(std::string_view text) {
@@ -87,6 +94,13 @@ std::string inputs_section(const SheetPlant& plant) {
   return html + "</div>\n";
 }
 
+// A remark under the row above it, spanning `span` columns after `skip` empty ones.
+std::string explanation_row(std::string_view text, int skip, int span) {
+  std::string row = "<tr class=\"explain\">";
+  for (int i = 0; i < skip; ++i) row += "<td></td>";
+  return row + "<td colspan=\"" + std::to_string(span) + "\">" + escaped(text) + "</td></tr>\n";
+}
+
 std::string steps_section(const Calculation& calculation) {
   std::string html =
       "<h2>二、计算步骤</h2>\n"
@@ -101,6 +115,7 @@ std::string steps_section(const Calculation& calculation) {
     html += "<tr>" + cell(std::to_string(++number), "figure") + cell(step.words) +
             cell(step.formula, "formula") + cell(step.figure, "figure") + cell(step.unit, "unit") +
             "</tr>\n";
+    if (!step.note.empty()) html += explanation_row(step.note, 1, 4);
   }
   return html + "</table>\n";
 }
@@ -154,6 +169,10 @@ std::string price_row(std::string_view caption, std::string_view formula, double
          cell(format_price(price), "figure fee") + cell(unit, "unit") + "</tr>\n";
 }
 
+constexpr std::string_view area_factor_note =
+    "说明：按面积取基本费时，每千瓦中档换热功率按 10 平方米服务面积计，"
+    "乘以 10 即把每平方米的基本费折成每台的月基本费。";
+
 std::string fan_coil_section(const SheetPlant& plant, const FanCoilResult& fan_coil,
                              BaseFeeMode mode, std::string_view base_fee_unit) {
   const FanCoilTexts& typed = *plant.fan_coil;
@@ -185,19 +204,47 @@ std::string fan_coil_section(const SheetPlant& plant, const FanCoilResult& fan_c
                    prices.low_time_price, captions::time_price_unit) +
          price_row(captions::monthly_base_fee, monthly, prices.monthly_base_fee,
                    captions::monthly_base_fee_unit) +
+         (mode == BaseFeeMode::ByArea ? explanation_row(area_factor_note, 0, 4) : "") +
          "</table>\n</div>\n";
+}
+
+// Lines to sign, and the day the sheet was made.
+std::string signature_lines(std::chrono::year_month_day made_on) {
+  return "<div class=\"sign block\">"
+         "<span>编制：<span class=\"blank\"></span></span>"
+         "<span>审核：<span class=\"blank\"></span></span>"
+         "<span>日期：" +
+         sheet_date_text(made_on) + "</span></div>\n";
+}
+
+std::string document_start(std::string_view plant_name) {
+  const std::string name = escaped(plant_name);
+  return "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+         escaped(sheet_title) + (name.empty() ? "" : " — " + name) + "</title>\n<style>" +
+         std::string(style) + "</style>\n</head>\n<body>\n";
 }
 
 }  // namespace
 
 std::string calculation_sheet(const SheetPlant& plant, const Calculation& calculation,
-                              std::span<const ShareFigures> shares) {
-  const std::string name = escaped(plant.plant_name);
-  std::string html = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
-  html += "<title>" + escaped(sheet_title) + (name.empty() ? "" : " — " + name) + "</title>\n";
-  html += "<style>" + std::string(style) + "</style>\n</head>\n<body>\n";
-  html += "<h1>" + escaped(sheet_title) + "</h1>\n";
-  if (!name.empty()) html += "<p class=\"plant\">" + name + "</p>\n";
+                              std::span<const ShareFigures> shares,
+                              std::chrono::year_month_day made_on) {
+  return document_start(plant.plant_name) + plant_sheet(plant, calculation, shares, made_on) +
+         sheets_end();
+}
+
+std::string sheets_start() {
+  return document_start("");
+}
+
+std::string plant_sheet(const SheetPlant& plant, const Calculation& calculation,
+                        std::span<const ShareFigures> shares, std::chrono::year_month_day made_on) {
+  std::string html = "<section class=\"sheet\">\n<h1>" + escaped(sheet_title) + "</h1>\n";
+  if (!plant.plant_name.empty())
+    html += "<p class=\"plant\">" + escaped(plant.plant_name) + "</p>\n";
+  if (plant.table_row > 0) {
+    html += "<p class=\"row\">项目表第 " + std::to_string(plant.table_row) + " 行</p>\n";
+  }
   html += inputs_section(plant);
   html += steps_section(calculation);
   html += fees_section(calculation);
@@ -206,7 +253,27 @@ std::string calculation_sheet(const SheetPlant& plant, const Calculation& calcul
     html += fan_coil_section(plant, *calculation.fan_coil, calculation.inputs.base_fee_mode,
                              calculation.prices.base_fee_unit);
   }
-  return html + "</body>\n</html>\n";
+  return html + signature_lines(made_on) + "</section>\n";
+}
+
+std::string rows_without_sheet_start() {
+  return "<section class=\"without\">\n<h2>未出测算表的行</h2>\n"
+         "<p>以下各行没有测算表：输入被拒、行格式错误或无计算结果。行号按表头以下的行计，"
+         "与 JSON 输出的 row 相同。</p>\n<table>\n"
+         "<tr><th class=\"figure\">行</th><th>名称</th><th>结果</th><th>原因</th></tr>\n";
+}
+
+std::string row_without_sheet(const RowWithoutSheet& row) {
+  return "<tr>" + cell(std::to_string(row.row), "figure") + cell(row.plant, "typed") +
+         cell(row.what) + cell(row.why) + "</tr>\n";
+}
+
+std::string rows_without_sheet_end() {
+  return "</table>\n</section>\n";
+}
+
+std::string sheets_end() {
+  return "</body>\n</html>\n";
 }
 
 }  // namespace acfee
