@@ -44,10 +44,10 @@ tr, .block, figure { break-inside: avoid; page-break-inside: avoid; }
 .fee { font-size: 11pt; font-weight: bold; }
 tr.own td { font-weight: bold; border-width: 1.4pt; }
 figure { margin: 1.5mm 0 0; }
-svg { width: 100%; height: auto; display: block; }
+svg { width: 100%; height: auto; max-height: 68mm; display: block; }
 .row { text-align: center; margin: 0 0 2mm; }
 tr.explain td { font-size: 8.5pt; border-top-style: dotted; }
-.sign { display: flex; justify-content: space-between; margin: 5mm 0 0; font-size: 10.5pt; }
+.sign { display: flex; justify-content: space-between; margin: 4mm 0 0; font-size: 10.5pt; }
 .sign .blank { display: inline-block; width: 38mm; border-bottom: 0.5pt solid #000; }
 .sheet + .sheet, .without { break-before: page; page-break-before: always; }
 )";
