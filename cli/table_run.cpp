@@ -9,8 +9,10 @@
 
 #include "cli/table_destination.h"
 #include "cli/table_rows.h"
+#include "cli/table_sheets.h"
 #include "cli/table_sinks.h"
 #include "cli/table_template.h"
+#include "sheet/sheet_date.h"
 #include "table/csv_records.h"
 #include "table/table_text.h"
 
@@ -86,15 +88,24 @@ int price_table(const TableInput& input, TableSink& sink, std::ostream& err) {
   return pricing.all_have_figures() ? exit_success : exit_rejected;
 }
 
+// The table priced into `priced`, and with --sheet each plant's sheet beside it.
+int price_with_sheets(const TableInput& input, const TableRequest& request, TableSink& priced,
+                      std::ostream& err) {
+  if (!request.sheets) return price_table(input, priced, err);
+  TableSheets sheets(priced, *request.sheets, request.sheets_made_on.value_or(local_today()));
+  if (!sheets.open_error().empty()) return fail(err, sheets.open_error());
+  return price_table(input, sheets, err);
+}
+
 int price_into(const TableInput& input, const TableRequest& request, bool json, std::ostream& out,
                std::ostream& err) {
   if (json) {
     const auto sink = json_lines_sink(out, "standard output");
-    return price_table(input, *sink, err);
+    return price_with_sheets(input, request, *sink, err);
   }
   TableDestination destination(request.output.value_or(""), out);
   const auto sink = cells_sink(destination.writer(), [&] { return destination.finish(); });
-  return price_table(input, *sink, err);
+  return price_with_sheets(input, request, *sink, err);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ tr, .block, figure { break-inside: avoid; page-break-inside: avoid; }
 tr.own td { font-weight: bold; border-width: 1.4pt; }
 figure { margin: 1.5mm 0 0; }
 svg { width: 100%; height: auto; max-height: 68mm; display: block; }
-.row { text-align: center; margin: 0 0 2mm; }
+.row { font-size: 9.5pt; }
 tr.explain td { font-size: 8.5pt; border-top-style: dotted; }
 .sign { display: flex; justify-content: space-between; margin: 4mm 0 0; font-size: 10.5pt; }
 .sign .blank { display: inline-block; width: 38mm; border-bottom: 0.5pt solid #000; }
@@ -240,10 +240,12 @@ std::string sheets_start() {
 std::string plant_sheet(const SheetPlant& plant, const Calculation& calculation,
                         std::span<const ShareFigures> shares, std::chrono::year_month_day made_on) {
   std::string html = "<section class=\"sheet\">\n<h1>" + escaped(sheet_title) + "</h1>\n";
-  if (!plant.plant_name.empty())
-    html += "<p class=\"plant\">" + escaped(plant.plant_name) + "</p>\n";
-  if (plant.table_row > 0) {
-    html += "<p class=\"row\">项目表第 " + std::to_string(plant.table_row) + " 行</p>\n";
+  // A table's plant is named as in the table, with its row to find it by.
+  const std::string row = plant.table_row > 0 ? "<span class=\"row\">（项目表第 " +
+                                                    std::to_string(plant.table_row) + " 行）</span>"
+                                              : "";
+  if (!plant.plant_name.empty() || !row.empty()) {
+    html += "<p class=\"plant\">" + escaped(plant.plant_name) + row + "</p>\n";
   }
   html += inputs_section(plant);
   html += steps_section(calculation);
@@ -270,6 +272,10 @@ std::string row_without_sheet(const RowWithoutSheet& row) {
 
 std::string rows_without_sheet_end() {
   return "</table>\n</section>\n";
+}
+
+std::string no_rows_for_sheets() {
+  return "<h1>" + escaped(sheet_title) + "</h1>\n<p class=\"plant\">项目表中没有项目行。</p>\n";
 }
 
 std::string sheets_end() {

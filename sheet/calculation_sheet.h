@@ -59,6 +59,8 @@ struct RowWithoutSheet {
 std::string rows_without_sheet_start();
 std::string row_without_sheet(const RowWithoutSheet& row);
 std::string rows_without_sheet_end();
+// What a page of sheets says in place of them when the table has no rows at all.
+std::string no_rows_for_sheets();
 
 std::string sheets_end();
 

@@ -312,10 +312,10 @@ TEST(SheetsOfATable, OneSectionPerPlantAndTheRowsWithoutOne) {
   EXPECT_TRUE(holds(page, ".sheet + .sheet, .without { break-before: page;"));
   const std::size_t one = page.find(
       "<section class=\"sheet\">\n<h1>中央空调收费单价测算表</h1>\n"
-      "<p class=\"plant\">一号楼</p>\n<p class=\"row\">项目表第 1 行</p>");
+      "<p class=\"plant\">一号楼<span class=\"row\">（项目表第 1 行）</span></p>");
   const std::size_t three = page.find(
       "<section class=\"sheet\">\n<h1>中央空调收费单价测算表</h1>\n"
-      "<p class=\"row\">项目表第 3 行</p>");
+      "<p class=\"plant\"><span class=\"row\">（项目表第 3 行）</span></p>");
   const std::size_t without = page.find("<section class=\"without\">");
   ASSERT_NE(one, std::string::npos);
   ASSERT_NE(three, std::string::npos);
