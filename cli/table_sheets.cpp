@@ -1,5 +1,8 @@
 #include "cli/table_sheets.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "cli/metered_sweep.h"
 #include "model/no_result.h"
 #include "sheet/calculation_sheet.h"
@@ -9,6 +12,12 @@ namespace acfee {
 TableSheets::TableSheets(TableSink& priced, const std::string& path,
                          std::chrono::year_month_day made_on)
     : priced_(priced), path_(path), made_on_(made_on), file_(path), rows_file_(path + ".rows") {
+  // A folder would only refuse the file at the very end, after the priced table is in place.
+  std::error_code not_a_folder;
+  if (std::filesystem::is_directory(path, not_a_folder)) {
+    error_ = "cannot write the calculation sheets " + path_ + ": it is a folder";
+    return;
+  }
   out_.open(file_.temporary(), std::ios::binary);
   rows_.open(rows_file_.temporary(),
              std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc);

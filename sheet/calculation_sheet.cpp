@@ -260,7 +260,7 @@ std::string plant_sheet(const SheetPlant& plant, const Calculation& calculation,
 
 std::string rows_without_sheet_start() {
   return "<section class=\"without\">\n<h2>未出测算表的行</h2>\n"
-         "<p>以下各行没有测算表：输入被拒、行格式错误或无计算结果。行号按表头以下的行计，"
+         "<p>以下各行没有测算表，原因见各行。行号按表头以下的行计，"
          "与 JSON 输出的 row 相同。</p>\n<table>\n"
          "<tr><th class=\"figure\">行</th><th>名称</th><th>结果</th><th>原因</th></tr>\n";
 }
