@@ -30,7 +30,8 @@ void add_sheet_options(CLI::App& app, SheetRequest& sheet) {
   auto* sheet_option =
       app.add_option_function<std::string>(
              "--sheet", [&sheet](const std::string& path) { sheet.sheet_path = path; },
-             "also write the calculation sheet, an HTML page to print, to this file")
+             "also write the calculation sheet, an HTML page to print, to this file; with "
+             "--table, every priced plant's sheet")
           ->type_name("FILE.html")
           ->group(group);
   app.add_option("--plant-name", sheet.plant_name, "the plant's name on the calculation sheet")
