@@ -1,7 +1,9 @@
 #pragma once
-// The captions and units of the result page and the fan-coil pages, exactly as those pages show
-// them, for everything that repeats the pages' figures outside the wizard: acfee-calc's plain
-// lines and the calculation sheet. The pages themselves are built from their own tables.
+// The captions and units of the result page, the charging-basis frame and the fan-coil price
+// page, exactly as those pages show them, for everything that repeats the pages' figures outside
+// the wizard: acfee-calc's plain lines, the plant tables and the calculation sheet. The input
+// fields' captions and units are in the field catalogue. The pages themselves are built from
+// their own tables.
 
 #include <string_view>
 
