@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <iomanip>
-#include <ostream>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <variant>
@@ -33,7 +33,9 @@ struct Family {
 };
 
 // A family is shown by its name, so a test's name is the same in every build and on every system.
-void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
+void PrintTo(const Family& family, std::ostream* out) {
+  *out << family.name;
+}
 
 double short_decimal(std::mt19937_64& rng) {
   // Up to nine whole digits and up to four decimals, as money, powers and areas are typed.

@@ -49,15 +49,17 @@ const auto& cost_boxes(const Page& page) {
   return page.Txt1;
 }
 
+const auto& fan_coil_boxes(const Frm_fpcs& page) {
+  return page.Txt;
+}
+
 BuiltPage built_page(Wizard& wizard, std::string_view page) {
   if (page == "Frm_d_dj") return built<Frm_d_dj>(wizard, &cost_boxes<Frm_d_dj>);
   if (page == "Frm_r_dj") return built<Frm_r_dj>(wizard, &cost_boxes<Frm_r_dj>);
   if (page == "Frm_s_dj") return built<Frm_s_dj>(wizard, &cost_boxes<Frm_s_dj>);
   if (page == "Frm_qt_dj") return built<Frm_qt_dj>(wizard, &cost_boxes<Frm_qt_dj>);
   if (page == "Frm_n_dj") return built<Frm_n_dj>(wizard, &cost_boxes<Frm_n_dj>);
-  if (page == "Frm_fpcs") {
-    return built<Frm_fpcs>(wizard, +[](const Frm_fpcs& p) -> const auto& { return p.Txt; });
-  }
+  if (page == "Frm_fpcs") return built<Frm_fpcs>(wizard, &fan_coil_boxes);
   return {};
 }
 
