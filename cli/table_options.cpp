@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "cli/table_destination.h"
+#include "table/table_destination.h"
 
 namespace acfee {
 

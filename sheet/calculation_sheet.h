@@ -18,9 +18,9 @@
 #include <string>
 #include <string_view>
 
+#include "calculator/metered_shares.h"
 #include "model/calculation.h"
 #include "model/field_texts.h"
-#include "sheet/metered_shares.h"
 
 namespace acfee {
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "cli/table_rows.h"
-#include "cli/table_sinks.h"
 #include "table/output_file.h"
+#include "table/table_rows.h"
+#include "table/table_sinks.h"
 
 namespace acfee {
 

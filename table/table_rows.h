@@ -9,9 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include "cli/calculation.h"
-#include "cli/request.h"
-#include "cli/wizard_checks.h"
+#include "calculator/calculate.h"
+#include "calculator/first_rejection.h"
+#include "calculator/plant_request.h"
 #include "model/no_result.h"
 #include "table/columns.h"
 
@@ -44,7 +44,7 @@ class RowPricer {
   PricedRow price(std::size_t number, std::span<const std::string> record);
   // A priced row's cells, one per column, as the texts of the one run that prices the same
   // plant: what the row's calculation sheet lists. Rows are priced without it, for speed.
-  [[nodiscard]] CalculatorRequest request_of(std::span<const std::string> cells) const;
+  [[nodiscard]] PlantRequest request_of(std::span<const std::string> cells) const;
 
  private:
   // Where one column's cell goes in the request.
@@ -58,7 +58,7 @@ class RowPricer {
                                    std::span<const std::string> record);
 
   std::vector<Target> targets_;
-  CalculatorRequest request_;       // the fan-coil part of the row being priced
+  PlantRequest request_;            // the fan-coil part of the row being priced
   std::vector<std::string> cells_;  // a short row's cells, padded with empty ones
   std::ptrdiff_t plant_column_ = -1;
 };

@@ -1,11 +1,11 @@
-#include "cli/table_sheets.h"
+#include "table/table_sheets.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "cli/metered_sweep.h"
 #include "model/no_result.h"
 #include "sheet/calculation_sheet.h"
+#include "sheet/sheet_shares.h"
 
 namespace acfee {
 
@@ -48,7 +48,7 @@ void TableSheets::row(const PricedRow& row) {
 }
 
 void TableSheets::sheet_of(const PricedRow& row, const Calculation& calculation) {
-  const CalculatorRequest request = texts_->request_of(row.cells);
+  const PlantRequest request = texts_->request_of(row.cells);
   const auto shares = sheet_share_table(request, calculation);
   if (const auto* at = std::get_if<ShareNoResult>(&shares)) {
     without_sheet(row, "比例表无结果",
