@@ -74,10 +74,12 @@ class LibraryQuiet {
   int saved_ = -1;
 };
 
-// The errors behind which the library leaves the system's reason in errno.
-bool has_system_reason(int status) {
-  return status == LXW_ERROR_CREATING_XLSX_FILE || status == LXW_ERROR_CREATING_TMPFILE ||
-         status == LXW_ERROR_ZIP_FILE_OPERATION;
+// The errors of making the files themselves, not of what goes into them. The system's reason is
+// in errno when the write that failed was the library's last call; not always (its temporary
+// files, made after, clear errno), and not on Windows, where its zip files are written by the
+// C library's fopen.
+bool is_file_error(int status) {
+  return status >= LXW_ERROR_CREATING_XLSX_FILE && status <= LXW_ERROR_ZIP_CLOSE;
 }
 
 std::string with_thousands(unsigned count) {
@@ -178,8 +180,9 @@ bool XlsxWriter::can_open() {
 
 void XlsxWriter::check(int status, std::string_view what, int reason) {
   if (status == LXW_NO_ERROR || !error_.empty()) return;
-  if (has_system_reason(status) && reason != 0) {
-    error_ = "cannot write " + shown_name_ + ": " + std::strerror(reason);
+  if (is_file_error(status)) {
+    error_ = "cannot write " + shown_name_ + ": " +
+             (reason != 0 ? std::strerror(reason) : "the file could not be written whole");
     return;
   }
   error_ = "cannot write " + shown_name_ + ": " + std::string(what) + ": " +
