@@ -36,7 +36,7 @@ std::optional<TableFormat> table_format_of(std::string_view file) {
   return std::nullopt;
 }
 
-TableDestination::TableDestination(const std::string& file, std::ostream& out) {
+TableDestination::TableDestination(const std::string& file, std::ostream& out, unsigned xlsx_rows) {
   if (file.empty()) {
     writer_ = std::make_unique<CsvWriter>(out, CsvStyle{false, false}, "standard output");
     return;
@@ -47,7 +47,7 @@ TableDestination::TableDestination(const std::string& file, std::ostream& out) {
     return;
   }
   if (table_format_of(file) == TableFormat::xlsx) {
-    writer_ = std::make_unique<XlsxWriter>(file_->temporary(), file);
+    writer_ = std::make_unique<XlsxWriter>(file_->temporary(), file, xlsx_rows);
     return;
   }
   stream_.open(file_->temporary(), std::ios::binary);
