@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/file_paths.h"
 #include "table/table_destination.h"
 
 namespace acfee {
@@ -13,8 +14,10 @@ namespace {
 const std::string table_group = "Plant tables";
 
 // Whether two paths name one file: the same file where both exist, otherwise the same place.
-bool same_file(const std::string& a, const std::string& b) {
+bool same_file(const std::string& first, const std::string& second) {
   namespace fs = std::filesystem;
+  const fs::path a = path_from_utf8(first);
+  const fs::path b = path_from_utf8(second);
   std::error_code error;
   if (fs::exists(a, error) && fs::exists(b, error)) return fs::equivalent(a, b, error);
   const fs::path left = fs::weakly_canonical(a, error);

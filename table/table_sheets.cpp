@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/file_paths.h"
 #include "model/no_result.h"
 #include "sheet/calculation_sheet.h"
 #include "sheet/sheet_shares.h"
@@ -11,10 +12,14 @@ namespace acfee {
 
 TableSheets::TableSheets(TableSink& priced, const std::string& path,
                          std::chrono::year_month_day made_on)
-    : priced_(priced), path_(path), made_on_(made_on), file_(path), rows_file_(path + ".rows") {
+    : priced_(priced),
+      path_(path),
+      made_on_(made_on),
+      file_(path_from_utf8(path)),
+      rows_file_(path_from_utf8(path + ".rows")) {
   // A folder would only refuse the file at the very end, after the priced table is in place.
   std::error_code not_a_folder;
-  if (std::filesystem::is_directory(path, not_a_folder)) {
+  if (std::filesystem::is_directory(path_from_utf8(path), not_a_folder)) {
     error_ = "cannot write the calculation sheets " + path_ + ": it is a folder";
     return;
   }
