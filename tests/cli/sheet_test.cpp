@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "model/file_paths.h"
 #include "sheet/sheet_date.h"
 #include "tests/cli/calculator_runs.h"
 
@@ -212,6 +213,17 @@ TEST_F(SheetFiles, ATablesSheetsOnePlantAfterAnother) {
     EXPECT_TRUE(page.ends_with("</table>\n</section>\n</body>\n</html>\n"));
     EXPECT_EQ(files(), 2u);  // the table and the sheets, nothing left beside them
   }
+}
+
+// The name reaches the system whole, on Windows too, where it goes as UTF-16.
+TEST_F(SheetFiles, ATablesSheetsUnderAChineseName) {
+  const std::string table = write("plants.csv", mixed_table);
+  const std::string name = utf8_of(folder_) + "/项目测算表.html";
+  EXPECT_EQ(run({"--table", table, "--output", path("priced.csv"), "--sheet", name}).status, 2);
+  std::ifstream in(path_from_utf8(name), std::ios::binary);
+  const std::string page{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_TRUE(holds(page, "一号楼<span class=\"row\">（项目表第 1 行）</span>"));
+  EXPECT_EQ(files(), 3u);
 }
 
 TEST_F(SheetFiles, ATableWithoutRowsSaysSo) {
