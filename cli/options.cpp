@@ -170,8 +170,8 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
     if (const auto error = sheets_clash(request.table, *request.sheet.sheet_path)) {
       return usage_error(err, *error);
     }
-    request.table.sheets = request.sheet.sheet_path;
-    request.table.sheets_made_on = request.sheet.made_on;
+    request.table.calculation_sheets = request.sheet.sheet_path;
+    request.table.calculation_sheets_made_on = request.sheet.made_on;
   }
   request.cost.base_fee_mode = basis == "area" ? BaseFeeMode::ByArea : BaseFeeMode::ByEnergy;
   if (std::any_of(fan_coil_options.begin(), fan_coil_options.end(),

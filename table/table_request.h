@@ -14,8 +14,8 @@ struct TableRequest {
   std::string template_file;          // its FILE; empty for standard output
   std::optional<std::string> output;  // --output FILE
   // --sheet FILE: every priced plant's calculation sheet, with --sheet-date's date or today's.
-  std::optional<std::string> sheets;
-  std::optional<std::chrono::year_month_day> sheets_made_on;
+  std::optional<std::string> calculation_sheets;
+  std::optional<std::chrono::year_month_day> calculation_sheets_made_on;
 
   [[nodiscard]] bool wanted() const { return table.has_value() || template_wanted; }
 };

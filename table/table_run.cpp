@@ -11,9 +11,9 @@
 #include "model/file_paths.h"
 #include "sheet/sheet_date.h"
 #include "table/csv_records.h"
+#include "table/plant_sheets.h"
 #include "table/table_destination.h"
 #include "table/table_rows.h"
-#include "table/table_sheets.h"
 #include "table/table_sinks.h"
 #include "table/table_template.h"
 #include "table/table_text.h"
@@ -93,8 +93,9 @@ int price_table(const TableInput& input, TableSink& sink, std::ostream& err) {
 // The table priced into `priced`, and with --sheet each plant's sheet beside it.
 int price_with_sheets(const TableInput& input, const TableRequest& request, TableSink& priced,
                       std::ostream& err) {
-  if (!request.sheets) return price_table(input, priced, err);
-  TableSheets sheets(priced, *request.sheets, request.sheets_made_on.value_or(local_today()));
+  if (!request.calculation_sheets) return price_table(input, priced, err);
+  PlantSheets sheets(priced, *request.calculation_sheets,
+                     request.calculation_sheets_made_on.value_or(local_today()));
   if (!sheets.open_error().empty()) return fail(err, sheets.open_error());
   return price_table(input, sheets, err);
 }

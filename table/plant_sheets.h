@@ -16,10 +16,10 @@
 
 namespace acfee {
 
-class TableSheets final : public TableSink {
+class PlantSheets final : public TableSink {
  public:
   // Opens the sheet file's temporary beside `path`; see open_error.
-  TableSheets(TableSink& priced, const std::string& path, std::chrono::year_month_day made_on);
+  PlantSheets(TableSink& priced, const std::string& path, std::chrono::year_month_day made_on);
 
   // Why the sheet file cannot be written, before anything is; or "".
   [[nodiscard]] const std::string& open_error() const { return error_; }

@@ -1,4 +1,4 @@
-#include "table/table_sheets.h"
+#include "table/plant_sheets.h"
 
 #include <filesystem>
 #include <system_error>
@@ -10,7 +10,7 @@
 
 namespace acfee {
 
-TableSheets::TableSheets(TableSink& priced, const std::string& path,
+PlantSheets::PlantSheets(TableSink& priced, const std::string& path,
                          std::chrono::year_month_day made_on)
     : priced_(priced),
       path_(path),
@@ -33,12 +33,12 @@ TableSheets::TableSheets(TableSink& priced, const std::string& path,
   out_ << sheets_start();
 }
 
-void TableSheets::begin(std::span<const std::string> names, const TableHeader& header) {
+void PlantSheets::begin(std::span<const std::string> names, const TableHeader& header) {
   priced_.begin(names, header);
   texts_.emplace(header);
 }
 
-void TableSheets::row(const PricedRow& row) {
+void PlantSheets::row(const PricedRow& row) {
   priced_.row(row);
   if (const auto* calculation = std::get_if<Calculation>(&row.outcome)) {
     sheet_of(row, *calculation);
@@ -52,7 +52,7 @@ void TableSheets::row(const PricedRow& row) {
   if (!out_ || !rows_) write_failed();
 }
 
-void TableSheets::sheet_of(const PricedRow& row, const Calculation& calculation) {
+void PlantSheets::sheet_of(const PricedRow& row, const Calculation& calculation) {
   const PlantRequest request = texts_->request_of(row.cells);
   const auto shares = sheet_share_table(request, calculation);
   if (const auto* at = std::get_if<ShareNoResult>(&shares)) {
@@ -71,20 +71,20 @@ void TableSheets::sheet_of(const PricedRow& row, const Calculation& calculation)
   ++sheets_;
 }
 
-void TableSheets::without_sheet(const PricedRow& row, std::string_view what, std::string_view why) {
+void PlantSheets::without_sheet(const PricedRow& row, std::string_view what, std::string_view why) {
   rows_ << row_without_sheet({row.number, row.plant, what, why});
   ++rows_without_;
 }
 
-void TableSheets::write_failed() {
+void PlantSheets::write_failed() {
   if (error_.empty()) error_ = "cannot write the calculation sheets " + path_;
 }
 
-bool TableSheets::failed() const {
+bool PlantSheets::failed() const {
   return !error_.empty() || priced_.failed();
 }
 
-std::string TableSheets::finish() {
+std::string PlantSheets::finish() {
   if (error_.empty() && rows_without_ > 0) {
     out_ << rows_without_sheet_start();
     rows_.seekg(0);
