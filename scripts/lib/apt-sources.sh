@@ -48,15 +48,20 @@ debian_archive_uri() {
     { echo "apt-get indextargets could not read apt's sources (see above)" >&2; return 1; }
   released=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(ORIGIN)') ||
     { echo "apt-get indextargets could not read apt's Release files (see above)" >&2; return 1; }
-  uri=$(awk -v codename="$codename" '
-    FILENAME == ARGV[1] { origin[$1 " " $2] = $3; next }
+  # The Release files' origins come in through the environment (no /dev/fd needed, as a
+  # process substitution would, and no escapes read, as awk -v would).
+  uri=$(RELEASED=$released awk -v codename="$codename" '
+    BEGIN {
+      n = split(ENVIRON["RELEASED"], lines, "\n")
+      for (i = 1; i <= n; i++) { split(lines[i], f, " "); origin[f[1] " " f[2]] = f[3] }
+    }
     $1 == "deb" && $3 == codename && $4 == "main" {
       key = $2 " " $3
       if (!(key in origin)) { if (unknown == "") unknown = $2 }
       else if (origin[key] == "Debian" && debian == "") debian = $2
     }
     END { print (debian != "" ? debian : unknown) }
-  ' <(echo "$released") <(echo "$configured"))
+  ' <<<"$configured") || { echo "debian_archive_uri: awk failed on apt's list of entries" >&2; return 1; }
   if [[ -z $uri ]]; then
     explain_missing_archive "$codename" "$configured"
     return 1
@@ -66,7 +71,9 @@ debian_archive_uri() {
 
 explain_missing_archive() {
   local codename=$1 configured=$2 list parts
-  eval "$(apt-config shell list Dir::Etc::sourcelist/f parts Dir::Etc::sourceparts/d)"
+  local paths
+  paths=$(apt-config shell list Dir::Etc::sourcelist/f parts Dir::Etc::sourceparts/d) || paths=""
+  eval "$paths"
   {
     echo "apt has no entry of the Debian archive for $codename: no 'deb' entry with suite" \
       "$codename and component main (an entry whose Release file names another Origin than" \
@@ -109,8 +116,10 @@ fetch_debian_sources() {
   fi
 
   local state=$work/apt log=$work/apt.log
-  mkdir -p "$state/lists/partial" "$state/cache/archives/partial" "$state/sources" "$dest"
-  : >"$state/none.list"
+  # Each command's failure is checked here: a caller testing this function's status turns off
+  # set -e inside it.
+  mkdir -p "$state/lists/partial" "$state/cache/archives/partial" "$state/sources" "$dest" &&
+    : >"$state/none.list" || return 1
   local entry
   entry=$(printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s' \
     "$uri" "$codename" "$keyring")
@@ -122,13 +131,12 @@ fetch_debian_sources() {
 
   # The index is fetched once per state; a later call with the same entry reuses it.
   if [[ ! -f $state/sources/debian-src.sources || $(<"$state/sources/debian-src.sources") != "$entry" ]]; then
-    echo "$entry" >"$state/sources/debian-src.sources"
-    rm -f "$state/updated"
+    echo "$entry" >"$state/sources/debian-src.sources" && rm -f "$state/updated" || return 1
   fi
   if [[ ! -f $state/updated ]]; then
     run_step "Fetching the deb-src index of $uri $codename" "$log" \
       apt-get "${options[@]}" -q --error-on=any update || return 1
-    touch "$state/updated"
+    touch "$state/updated" || return 1
   fi
   (cd "$dest" && run_step "Fetching the sources of $* from $uri" "$log" \
     apt-get "${options[@]}" -q source "${source_options[@]}" "$@") || return 1
