@@ -47,7 +47,7 @@ std::optional<std::size_t> whole_number(std::string_view text) {
 // Turns the worksheet's XML into records, one <row> at a time.
 class WorksheetHandler final : public XmlHandler {
  public:
-  WorksheetHandler(const SharedStrings& strings, const XlsxRecordHandler* record)
+  WorksheetHandler(const SharedStrings& strings, const XlsxRecordHandler& record)
       : strings_(strings), record_(record) {}
 
   void start(XmlName name, const XmlAttributes& attributes) override {
@@ -186,13 +186,13 @@ class WorksheetHandler final : public XmlHandler {
       return CsvRecords::is_blank(cell);
     });
     if (blank && unsaved_.empty()) return;
-    if (record_ != nullptr && !(*record_)(XlsxRecord{row_, cells, unsaved_})) stop();
+    if (!record_(XlsxRecord{row_, cells, unsaved_})) stop();
   }
 
   const SharedStrings& strings_;
-  const XlsxRecordHandler* record_;  // null on the first reading, which only checks
-  std::vector<std::string> cells_;   // kept between rows, so their storage is reused
-  std::size_t count_ = 0;            // the cells of the current row
+  const XlsxRecordHandler& record_;
+  std::vector<std::string> cells_;  // kept between rows, so their storage is reused
+  std::size_t count_ = 0;           // the cells of the current row
   std::vector<std::size_t> unsaved_;
   RichTextCollector inline_;
   std::string value_;
@@ -242,7 +242,7 @@ std::variant<const WorkbookSheet*, std::string> chosen_sheet(const WorkbookParts
 }  // namespace
 
 std::optional<std::string> read_xlsx_records(std::istream& workbook, std::string_view sheet,
-                                             const XlsxRecordHandler& record) {
+                                             const XlsxRecordHandler& record, bool check_first) {
   const auto archive = ZipArchive::open(workbook);
   if (!archive) {
     return std::string("the workbook is damaged or cut short: its ZIP directory cannot be read");
@@ -259,11 +259,12 @@ std::optional<std::string> read_xlsx_records(std::istream& workbook, std::string
     if (auto* error = std::get_if<std::string>(&read)) return std::move(*error);
     strings = std::move(std::get<SharedStrings>(read));
   }
-  {
-    WorksheetHandler check(strings, nullptr);
-    if (auto error = read_xml_part(*archive, worksheet.part, check)) return error;
+  if (check_first) {
+    if (auto error = archive->read(worksheet.part, [](std::string_view) { return true; })) {
+      return error;
+    }
   }
-  WorksheetHandler reading(strings, &record);
+  WorksheetHandler reading(strings, record);
   return read_xml_part(*archive, worksheet.part, reading);
 }
 

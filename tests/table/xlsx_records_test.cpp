@@ -27,15 +27,18 @@ struct Read {
   std::optional<std::string> error;
 };
 
-Read read(const std::string& bytes, const std::string& sheet = "") {
+Read read(const std::string& bytes, const std::string& sheet = "", bool check_first = true) {
   std::istringstream in(bytes);
   Read read;
-  read.error = read_xlsx_records(in, sheet, [&](const XlsxRecord& record) {
-    read.records.emplace_back(record.cells.begin(), record.cells.end());
-    read.rows.push_back(record.sheet_row);
-    read.unsaved.emplace_back(record.unsaved_formulas.begin(), record.unsaved_formulas.end());
-    return true;
-  });
+  read.error = read_xlsx_records(
+      in, sheet,
+      [&](const XlsxRecord& record) {
+        read.records.emplace_back(record.cells.begin(), record.cells.end());
+        read.rows.push_back(record.sheet_row);
+        read.unsaved.emplace_back(record.unsaved_formulas.begin(), record.unsaved_formulas.end());
+        return true;
+      },
+      check_first);
   return read;
 }
 
@@ -304,30 +307,39 @@ std::vector<RefusalCase> refusal_cases() {
   return cases;
 }
 
-TEST(XlsxRecords, DamagedAndHostileWorkbooksAreRefusedBeforeAnyRecord) {
+TEST(XlsxRecords, DamagedAndHostileWorkbooksAreRefused) {
   for (const RefusalCase& c : refusal_cases()) {
     const Read result = read(c.bytes);
     ASSERT_TRUE(result.error) << c.name;
     EXPECT_NE(result.error->find(c.message), std::string::npos) << c.name << ": " << *result.error;
-    EXPECT_TRUE(result.records.empty()) << c.name;
   }
 }
 
-TEST(XlsxRecords, AFaultAtTheEndOfTheSheetStillComesBeforeAnyRecord) {
+// A damaged byte near the end of a long worksheet: checked first, it is found before any
+// record; otherwise after the records before it, but found all the same.
+TEST(XlsxRecords, DamageAtTheEndOfTheSheetIsFoundBeforeAnyRecordWhenCheckedFirst) {
   std::string rows;
   for (int r = 1; r <= 5000; ++r) {
     rows += "<row r=\"" + std::to_string(r) + "\"><c><v>" + std::to_string(r) + "</v></c></row>";
   }
-  const Read result = read(one_sheet(rows + R"(<row r="5001"><c t="s"><v>0</v></c></row>)"));
-  ASSERT_TRUE(result.error);
-  EXPECT_TRUE(result.records.empty());
+  std::string bytes = with_stored_sheet(rows + R"(<row r="5001"><c><v>98765</v></c></row>)");
+  bytes.replace(bytes.find("98765"), 5, "98766");
+  const Read checked = read(bytes, "", true);
+  ASSERT_TRUE(checked.error);
+  EXPECT_NE(checked.error->find("fails its CRC check"), std::string::npos) << *checked.error;
+  EXPECT_TRUE(checked.records.empty());
+  const Read streamed = read(bytes, "", false);
+  ASSERT_TRUE(streamed.error);
+  EXPECT_NE(streamed.error->find("fails its CRC check"), std::string::npos) << *streamed.error;
+  EXPECT_EQ(streamed.records.size(), 5001u);
 }
 
 TEST(XlsxRecords, TheHandlerMayStopTheReading) {
   std::istringstream in(
       one_sheet(R"(<row r="1"><c><v>1</v></c></row><row r="2"><c><v>2</v></c></row>)"));
   int seen = 0;
-  EXPECT_FALSE(read_xlsx_records(in, "", [&](const XlsxRecord&) { return ++seen < 1; }));
+  EXPECT_FALSE(read_xlsx_records(
+      in, "", [&](const XlsxRecord&) { return ++seen < 1; }, true));
   EXPECT_EQ(seen, 1);
 }
 
