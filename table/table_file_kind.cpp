@@ -58,8 +58,6 @@ std::string compound_document_refusal(std::istream& in) {
   constexpr std::size_t overlap = 64;  // longer than any name looked for
   std::string window;
   std::vector<char> buffer(chunk);
-  in.clear();
-  in.seekg(0);
   while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
     window.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
     for (std::size_t i = 0; i < refusals.size(); ++i) {

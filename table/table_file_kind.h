@@ -17,7 +17,8 @@ inline constexpr std::size_t file_kind_sample_size = 8;
 
 TableFileKind table_file_kind(std::string_view first_bytes);
 
-// Why the compound document in `in` cannot be read as a table, with what to do about it.
+// Why the compound document in `in` (read from where it stands to its end) cannot be read as a
+// table, with what to do about it.
 std::string compound_document_refusal(std::istream& in);
 
 }  // namespace acfee
