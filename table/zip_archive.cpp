@@ -95,6 +95,12 @@ std::unique_ptr<ZipArchive> ZipArchive::open(std::istream& in, InflationBound bo
                        seek_stream, close_stream, stream_error, &in};
   handle->file = unzOpen2_64("", &handle->functions);
   if (handle->file == nullptr) return nullptr;
+  // Finding a part walks the whole directory; a workbook has some dozens of entries.
+  constexpr ZPOS64_T max_entries = 100000;
+  unz_global_info64 global{};
+  if (unzGetGlobalInfo64(handle->file, &global) != UNZ_OK || global.number_entry > max_entries) {
+    return nullptr;
+  }
   return std::unique_ptr<ZipArchive>(new ZipArchive(std::move(handle), bound));
 }
 

@@ -30,7 +30,7 @@ class ZipArchive {
 
   // Opens the archive in `in`, which must stay alive and unread by others while the archive
   // is. Nothing when it holds no ZIP directory minizip can read (not a ZIP file, or one cut
-  // short).
+  // short), or one of more entries than any workbook has (100,000).
   static std::unique_ptr<ZipArchive> open(std::istream& in, InflationBound bound = {});
   ~ZipArchive();
   ZipArchive(const ZipArchive&) = delete;

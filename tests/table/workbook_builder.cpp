@@ -35,8 +35,12 @@ std::string zip_of(const std::vector<ZipPart>& parts) {
   for (const ZipPart& part : parts) {
     zip_fileinfo info{};
     const int method = part.stored ? 0 : Z_DEFLATED;
-    if (zipOpenNewFileInZip64(zip, part.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                              method, Z_DEFAULT_COMPRESSION, 0) != ZIP_OK ||
+    const char* password = part.password.empty() ? nullptr : part.password.c_str();
+    const auto crc = static_cast<uLong>(crc32(0, reinterpret_cast<const Bytef*>(part.bytes.data()),
+                                              static_cast<uInt>(part.bytes.size())));
+    if (zipOpenNewFileInZip3_64(zip, part.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                method, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL,
+                                Z_DEFAULT_STRATEGY, password, crc, 0) != ZIP_OK ||
         zipWriteInFileInZip(zip, part.bytes.data(), static_cast<unsigned>(part.bytes.size())) !=
             ZIP_OK ||
         zipCloseFileInZip(zip) != ZIP_OK) {

@@ -3,14 +3,22 @@
 // case can hold exactly the XML (or the damage) it is about.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace acfee::testing {
 
 struct ZipPart {
+  ZipPart(std::string name_, std::string bytes_, bool stored_ = false, std::string password_ = {})
+      : name(std::move(name_)),
+        bytes(std::move(bytes_)),
+        stored(stored_),
+        password(std::move(password_)) {}
+
   std::string name;
   std::string bytes;
-  bool stored = false;  // kept uncompressed, so a test can find and damage its bytes
+  bool stored;           // kept uncompressed, so a test can find and damage its bytes
+  std::string password;  // when not empty, the entry is encrypted with it
 };
 
 // The bytes of a ZIP archive holding `parts` in order.

@@ -13,6 +13,7 @@
 #include "table/table_run.h"
 #include "table/xlsx_records.h"
 #include "table/zip_archive.h"
+#include "tests/table/workbook_builder.h"
 
 namespace acfee {
 namespace {
@@ -110,6 +111,19 @@ TEST(XlsxFixtures, PlantsPricedIntoAWorkbookHoldTheSameCells) {
   a.close();
   b.close();
   std::filesystem::remove_all(dir);
+}
+
+TEST(XlsxFixtures, AHeaderCellHoldingAFormulaWithoutItsValueIsAHeaderError) {
+  const std::string header = R"(<row r="1"><c r="A1" t="inlineStr"><is><t>plant</t></is></c>)"
+                             R"(<c r="B1"><f>"power-"&amp;"price"</f><v></v></c></row>)";
+  const TableRun result =
+      run("-", false, {}, testing::workbook_of({{"Sheet1", testing::sheet_xml(header)}}));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(
+      result.err.starts_with("acfee-calc: standard input: the header's cell B1 holds a "
+                             "formula without a saved value;"))
+      << result.err;
 }
 
 struct Refusal {

@@ -304,6 +304,11 @@ std::vector<RefusalCase> refusal_cases() {
        "an Office file whose main part is a document, not a workbook"});
   cases.push_back({"a plain ZIP file", testing::zip_of({{"readme.txt", "hello"}}),
                    "a ZIP file but not an XLSX workbook"});
+  cases.push_back({"an encrypted entry",
+                   testing::zip_of(testing::workbook_parts(
+                       {{"Sheet1", sheet_xml(good_rows)}}, "",
+                       {{"xl/worksheets/sheet1.xml", sheet_xml(good_rows), false, "secret"}})),
+                   "the workbook's part xl/worksheets/sheet1.xml is encrypted"});
   return cases;
 }
 
