@@ -23,7 +23,7 @@ namespace acfee {
 
 struct XlsxRecord {
   std::size_t sheet_row = 0;                      // the row's number on the worksheet
-  std::span<const std::string> cells;             //
+  std::span<const std::string> cells;             // from column A to the row's last cell
   std::span<const std::size_t> unsaved_formulas;  // 0-based columns, in order
 };
 
