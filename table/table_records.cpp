@@ -14,6 +14,9 @@ namespace acfee {
 
 namespace {
 
+constexpr std::string_view sheet_of_csv =
+    "--table-sheet names a sheet of a workbook, but this table is CSV text";
+
 bool ends_with_any_case(std::string_view name, std::string_view suffix) {
   if (name.size() < suffix.size()) return false;
   const std::string_view end = name.substr(name.size() - suffix.size());
@@ -77,10 +80,7 @@ std::optional<std::string> read_table_records(const TableSource& source,
           "not a workbook, though named like one: its bytes are no ZIP archive "
           "(the file is damaged, or a text under a workbook's name)");
     }
-    if (!source.sheet.empty())
-      return std::string(
-          "--table-sheet names a sheet of a workbook, "
-          "but this table is CSV text");
+    if (!source.sheet.empty()) return std::string(sheet_of_csv);
     return read_csv_records(in, true, record);
   }
 
@@ -95,9 +95,7 @@ std::optional<std::string> read_table_records(const TableSource& source,
     std::istringstream workbook(std::move(bytes));
     return read_workbook_records(workbook, source, record);
   }
-  if (!source.sheet.empty()) {
-    return std::string("--table-sheet names a sheet of a workbook, but this table is CSV text");
-  }
+  if (!source.sheet.empty()) return std::string(sheet_of_csv);
   return read_csv_records(whole, false, record);
 }
 
