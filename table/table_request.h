@@ -13,6 +13,7 @@ struct TableRequest {
   bool template_wanted = false;       // --table-template
   std::string template_file;          // its FILE; empty for standard output
   std::optional<std::string> output;  // --output FILE
+  std::optional<std::string> sheet;   // --table-sheet NAME: a workbook's sheet other than the first
   // --sheet FILE: every priced plant's calculation sheet, with --sheet-date's date or today's.
   std::optional<std::string> calculation_sheets;
   std::optional<std::chrono::year_month_day> calculation_sheets_made_on;
