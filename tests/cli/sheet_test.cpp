@@ -226,6 +226,19 @@ TEST_F(SheetFiles, ATablesSheetsUnderAChineseName) {
   EXPECT_EQ(files(), 3u);
 }
 
+// A workbook's rows get their sheets as a CSV table's do: the template's worked example.
+TEST_F(SheetFiles, AWorkbooksPlantsGetTheirSheets) {
+  ASSERT_EQ(run({"--table-template", path("plants.xlsx")}).status, 0);
+  const CalculatorRun priced = run(
+      {"--table", path("plants.xlsx"), "--sheet", path("s.html"), "--sheet-date", "2026-12-25"});
+  EXPECT_EQ(priced.status, 0) << priced.err;
+  const std::string page = read(path("s.html"));
+  EXPECT_TRUE(
+      holds(page, "<p class=\"plant\">示例<span class=\"row\">（项目表第 1 行）</span></p>"));
+  EXPECT_TRUE(holds(page, "<h2>五、FP-68型风机盘管的时间单价：</h2>"));
+  EXPECT_FALSE(holds(page, "<section class=\"without\">"));
+}
+
 TEST_F(SheetFiles, ATableWithoutRowsSaysSo) {
   const std::string table = write("empty.csv", table_header);
   ASSERT_EQ(run({"--table", table, "--sheet", path("s.html")}).status, 0);
