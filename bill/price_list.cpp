@@ -32,7 +32,12 @@ std::variant<Decimal, std::string> power_value(std::string_view text, std::strin
   return *value;
 }
 
-void price(ModelPrices& model, const FanCoilTexts& texts, const BillFees& fees) {
+void price(ModelPrices& model, const ModelRow& row, const BillFees& fees) {
+  if (!row.malformed.empty()) {
+    model.rejection = row.malformed;
+    return;
+  }
+  const FanCoilTexts& texts = row.texts;
   const CheckResult check = check_fpcs(
       {texts.model_name, texts.high_power_kw, texts.middle_power_kw, texts.low_power_kw});
   if (!check.accepted) {
@@ -103,7 +108,7 @@ std::variant<PriceList, std::string> price_models(std::span<const ModelRow> rows
     ModelPrices& model = models.emplace_back();
     model.name = std::string(trimmed(row.texts.model_name));
     model.line = row.line;
-    price(model, row.texts, fees);
+    price(model, row, fees);
     for (const std::string& text : model.price_texts) {
       if (text.starts_with('-')) {
         return "fan-coil model \"" + model.name + "\" would have the negative price " + text +

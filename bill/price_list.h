@@ -40,6 +40,7 @@ inline constexpr int price_decimals = 6;
 struct ModelRow {
   std::size_t line = 0;
   FanCoilTexts texts;
+  std::string malformed;  // why the reader could not take the row whole; empty when it could
 };
 
 struct ModelPrices {
