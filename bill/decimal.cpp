@@ -182,4 +182,17 @@ std::string decimal_text(const Decimal& value) {
   return fixed_text(shortest.units, shortest.scale);
 }
 
+std::string price_text(const Decimal& value) {
+  Decimal shortest = value;
+  while (shortest.scale > 2 && shortest.units % 10 == 0) {
+    shortest.units /= 10;
+    --shortest.scale;
+  }
+  if (shortest.scale < 2) {
+    shortest.units *= power_of_ten(2 - shortest.scale);
+    shortest.scale = 2;
+  }
+  return fixed_text(shortest.units, shortest.scale);
+}
+
 }  // namespace acfee

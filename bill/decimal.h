@@ -65,6 +65,9 @@ std::string fixed_text(Int128 units, int decimals);
 // The value in its own digits, no trailing zeros after the point, no point after a whole value.
 std::string decimal_text(const Decimal& value);
 
+// A price as the result page writes one: its own digits, at least two decimals ("0.60", "0.681").
+std::string price_text(const Decimal& value);
+
 // A count of fen (0.01 yuan) as yuan with two decimals.
 inline std::string yuan_text(Int128 fen) {
   return fixed_text(fen, 2);
