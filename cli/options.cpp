@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "acfee_version.h"
+#include "cli/bill_options.h"
 #include "cli/request.h"
 #include "cli/sheet_options.h"
 #include "cli/table_options.h"
@@ -141,6 +142,7 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
   app.add_flag("--json", request.json, "print one JSON object (see below)");
   add_sheet_options(app, request.sheet);
   add_table_options(app, request.table);
+  add_bill_options(app, request.bills);
 
   // --version: the same version the wizard's notice page shows.
   app.set_version_flag("--version", std::string("acfee-calc ") + acfee::version,
@@ -159,8 +161,19 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
     return usage_error(err, e.what());
   }
 
-  if (const auto error = finish_table_options(app, request.table, request.json)) {
+  if (const auto error =
+          finish_bill_options(app, request.bills, request.table.output, request.sheet.plant_name)) {
     return usage_error(err, *error);
+  }
+  const bool bills_run = request.bills.wanted() || request.bills.template_wanted();
+  if (!bills_run) {
+    if (const auto error = finish_table_options(app, request.table, request.json)) {
+      return usage_error(err, *error);
+    }
+  }
+  if (app.get_option("--plant-name")->count() > 0 && !request.sheet.sheet_path &&
+      !request.bills.notices) {
+    return usage_error(err, "--plant-name applies only to --sheet and --notices");
   }
   request.cost.base_fee_mode = basis == "area" ? BaseFeeMode::ByArea : BaseFeeMode::ByEnergy;
   if (std::any_of(fan_coil_options.begin(), fan_coil_options.end(),
@@ -168,7 +181,7 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
     request.fan_coil = fan_coil;
   }
   const bool fee_given = usage_fee_option->count() > 0 || base_fee_option->count() > 0;
-  if (fee_given && !request.fan_coil) {
+  if (fee_given && !request.fan_coil && !request.bills.wanted()) {
     return usage_error(err, "--usage-fee and --base-fee apply only to the fan-coil prices");
   }
   if (usage_fee_option->count() > 0) request.usage_fee_text = usage_fee;

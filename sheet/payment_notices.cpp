@@ -33,6 +33,7 @@ th, td { border: 0.5pt solid #000; padding: 0.3mm 1.2mm; text-align: left; verti
 th { font-weight: bold; background: #eee; }
 tr { break-inside: avoid; page-break-inside: avoid; }
 .figure { text-align: right; white-space: nowrap; }
+.items { table-layout: fixed; }
 .unit { white-space: nowrap; }
 .typed { white-space: pre-wrap; overflow-wrap: anywhere; }
 .sum td { font-weight: bold; }
@@ -57,13 +58,14 @@ std::string header_cell(std::string_view text, std::string_view css_class = "") 
          escaped(text) + "</th>";
 }
 
-std::string price_row(std::string_view caption, std::string_view price, std::string_view unit) {
-  return "<tr>" + cell(caption) + cell(price, "figure") + cell(unit, "unit") + "</tr>\n";
+std::string priced(std::string_view price, std::string_view unit) {
+  return "<td class=\"figure\">" + escaped(price) + " <span class=\"unit\">" + escaped(unit) +
+         "</span></td>";
 }
 
-// The fees, and the prices of every model the bill's items use, in the order they first appear.
+// The fees, and the prices of every model the bill's items use, in the order they first appear:
+// one line for the two fees, one row for each model.
 std::string prices_in_force(const Bill& bill, const BillFees& fees) {
-  std::string html = "<table style=\"width:auto\">\n";
   bool metered = false;
   std::vector<const ModelPrices*> models;
   for (const BillLine& line : bill.lines) {
@@ -73,22 +75,32 @@ std::string prices_in_force(const Bill& bill, const BillFees& fees) {
       models.push_back(line.model);
     }
   }
+  std::string html;
   if (metered) {
-    html += price_row(captions::usage_fee, price_text(fees.usage_fee), captions::usage_fee_unit);
-    html += price_row(captions::base_fee, price_text(fees.base_fee), base_fee_unit(fees.mode));
+    html += "<p>" + escaped(captions::usage_fee) + escaped(price_text(fees.usage_fee)) + " " +
+            escaped(captions::usage_fee_unit) + "　" + escaped(captions::base_fee) +
+            escaped(price_text(fees.base_fee)) + " " + escaped(base_fee_unit(fees.mode)) + "</p>\n";
   }
+  if (models.empty()) return html;
+  html += "<table>\n<tr>" + header_cell("风机盘管") + header_cell(captions::high_time_price) +
+          header_cell(captions::middle_time_price) + header_cell(captions::low_time_price) +
+          header_cell(captions::monthly_base_fee) + "</tr>\n";
   for (const ModelPrices* model : models) {
-    html += "<tr><td colspan=\"3\" class=\"typed\">" + escaped(fan_coil_caption(model->name)) +
-            "</td></tr>\n";
-    html += price_row(captions::high_time_price, model->price_texts[0], captions::time_price_unit);
-    html +=
-        price_row(captions::middle_time_price, model->price_texts[1], captions::time_price_unit);
-    html += price_row(captions::low_time_price, model->price_texts[2], captions::time_price_unit);
-    html += price_row(captions::monthly_base_fee, model->price_texts[monthly_base_fee_index],
-                      captions::monthly_base_fee_unit);
+    html += "<tr>" + cell(fan_coil_caption(model->name), "typed") +
+            priced(model->price_texts[0], captions::time_price_unit) +
+            priced(model->price_texts[1], captions::time_price_unit) +
+            priced(model->price_texts[2], captions::time_price_unit) +
+            priced(model->price_texts[monthly_base_fee_index], captions::monthly_base_fee_unit) +
+            "</tr>\n";
   }
   return html + "</table>\n";
 }
+
+// Widths that keep a model's line and the quantities on one line each, most of the time.
+constexpr std::string_view item_columns =
+    "<colgroup><col style=\"width:5%\"><col style=\"width:12%\"><col style=\"width:20%\">"
+    "<col style=\"width:30%\"><col style=\"width:11%\"><col style=\"width:11%\">"
+    "<col style=\"width:11%\"></colgroup>\n";
 
 std::string item_text(const BillLine& line) {
   if (line.kind == ItemKind::metered) return "计量用冷";
@@ -101,12 +113,13 @@ std::string quantities_text(const BillLine& line, BaseFeeMode mode) {
            (mode == BaseFeeMode::ByArea ? "面积 " + decimal_text(line.base_quantity) + " 平方米"
                                         : "装机容量 " + decimal_text(line.base_quantity) + " KW");
   }
-  return "高档 " + decimal_text(line.hours[0]) + " 小时；中档 " + decimal_text(line.hours[1]) +
-         " 小时；低档 " + decimal_text(line.hours[2]) + " 小时";
+  return "高档 " + decimal_text(line.hours[0]) + "，中档 " + decimal_text(line.hours[1]) +
+         "，低档 " + decimal_text(line.hours[2]) + " 小时";
 }
 
 std::string items_table(const Bill& bill, BaseFeeMode mode) {
-  std::string html = "<table>\n<tr>" + header_cell("序号", "figure") + header_cell("房间/编号") +
+  std::string html = "<table class=\"items\">\n" + std::string(item_columns) + "<tr>" +
+                     header_cell("序号", "figure") + header_cell("房间/编号") +
                      header_cell("计费项目") + header_cell("计费数量") +
                      header_cell("基本费（元）", "figure") + header_cell("使用费（元）", "figure") +
                      header_cell("金额（元）", "figure") + "</tr>\n";
@@ -153,7 +166,7 @@ std::string not_issued_section(std::span<const Bill> bills) {
   }
   if (rows.empty()) return "";
   return "<h2>未开具的账单</h2>\n<p>以下用户的用量有误，本月账单未开具，不出缴费通知单：</p>\n"
-         "<table>\n<tr>" +
+         "<table>\n<colgroup><col style=\"width:25%\"><col></colgroup>\n<tr>" +
          header_cell("用户") + header_cell("原因") + "</tr>\n" + rows + "</table>\n";
 }
 

@@ -1,0 +1,149 @@
+#include "bill/bill_tables.h"
+
+#include <algorithm>
+#include <array>
+
+#include "table/csv_records.h"
+#include "table/header_match.h"
+#include "table/table_text.h"
+
+namespace acfee {
+
+namespace {
+
+using CellsHandler = std::function<bool(std::size_t line, std::span<const std::string> cells)>;
+
+// Feeds the table's text to the CSV reader line by line, so each record is known by the line
+// of the file it starts on: the line where it ended, less the line breaks inside its cells.
+std::optional<std::string> read_records(const TableSource& source, const CellsHandler& handler) {
+  std::size_t line = 1;
+  bool go_on = true;
+  CsvRecords records([&](std::span<const std::string> cells) {
+    if (!go_on) return;
+    std::size_t breaks = 0;
+    for (const std::string& cell : cells) breaks += std::count(cell.begin(), cell.end(), '\n');
+    go_on = handler(line - breaks, cells);
+  });
+  const auto error = read_table_text(source.stream, source.rewindable, [&](std::string_view text) {
+    while (go_on && !text.empty()) {
+      const auto end = text.find('\n');
+      const std::string_view piece = text.substr(0, end == std::string_view::npos ? end : end + 1);
+      records.feed(piece);
+      if (end != std::string_view::npos) ++line;
+      text.remove_prefix(piece.size());
+    }
+    return go_on;
+  });
+  if (error) return source.name + ": " + *error;
+  // A last record without a line end stands on the line after the last line break.
+  if (go_on) records.finish();
+  return std::nullopt;
+}
+
+// The message of a row with text beyond the header's columns, as plant tables word it.
+std::string beyond_header(std::span<const std::string> cells, std::size_t columns) {
+  const auto beyond = static_cast<std::size_t>(std::count_if(
+      cells.begin() + static_cast<std::ptrdiff_t>(std::min(columns, cells.size())), cells.end(),
+      [](const std::string& cell) { return !CsvRecords::is_blank(cell); }));
+  if (beyond == 0) return {};
+  return "the row has " + std::to_string(beyond) + " cell" + (beyond > 1 ? "s" : "") +
+         " with text beyond the header's " + std::to_string(columns) + " columns";
+}
+
+template <std::size_t n>
+std::optional<std::size_t> position_of(std::span<const MatchedColumn<BillColumn>> matched,
+                                       const std::array<BillColumn, n>& catalogue,
+                                       std::size_t index) {
+  for (std::size_t i = 0; i < matched.size(); ++i) {
+    if (matched[i].column == &catalogue[index]) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<HeaderLanguage, std::string> read_usage_table(
+    const TableSource& source, const std::function<void(const UsageRow&)>& row) {
+  std::vector<std::optional<std::size_t>> column_of_cell;  // the UsageColumn of each header cell
+  std::optional<HeaderLanguage> language;
+  std::string header_error;
+  UsageRow usage;
+  const auto error =
+      read_records(source, [&](std::size_t line, std::span<const std::string> cells) {
+        if (!language) {
+          auto matched = match_header_columns(cells, std::span<const BillColumn>(usage_columns));
+          if (auto* why = std::get_if<std::string>(&matched)) {
+            header_error = std::move(*why);
+            return false;
+          }
+          const auto& columns = std::get<0>(matched);
+          if (!position_of<usage_column_count>(columns, usage_columns, 0)) {
+            header_error = "the header has no user column (用户)";
+            return false;
+          }
+          const bool all_captions = std::all_of(columns.begin(), columns.end(), [](const auto& m) {
+            return m.named_by == NamedBy::caption;
+          });
+          language = all_captions ? HeaderLanguage::chinese : HeaderLanguage::english;
+          for (const auto& m : columns) {
+            column_of_cell.emplace_back(static_cast<std::size_t>(m.column - usage_columns.data()));
+          }
+          return true;
+        }
+        usage.line = line;
+        for (std::string& cell : usage.cells) cell.clear();
+        for (std::size_t i = 0; i < std::min(cells.size(), column_of_cell.size()); ++i) {
+          usage.cells[*column_of_cell[i]] = cells[i];
+        }
+        usage.malformed = beyond_header(cells, column_of_cell.size());
+        row(usage);
+        return true;
+      });
+  if (error) return *error;
+  if (!header_error.empty()) return source.name + ": " + header_error;
+  if (!language) return source.name + ": the table has no header row";
+  return *language;
+}
+
+std::variant<std::vector<ModelRow>, std::string> read_models_table(const TableSource& source) {
+  std::vector<std::size_t> column_of_cell;
+  bool header_read = false;
+  std::string header_error;
+  std::vector<ModelRow> rows;
+  const auto error =
+      read_records(source, [&](std::size_t line, std::span<const std::string> cells) {
+        if (!header_read) {
+          auto matched = match_header_columns(cells, std::span<const BillColumn>(model_columns));
+          if (auto* why = std::get_if<std::string>(&matched)) {
+            header_error = std::move(*why);
+            return false;
+          }
+          const auto& columns = std::get<0>(matched);
+          for (std::size_t i = 0; i < model_columns.size(); ++i) {
+            if (!position_of<model_columns.size()>(columns, model_columns, i)) {
+              header_error = "the header has no " + std::string(model_columns[i].name) +
+                             " column (" + std::string(model_columns[i].caption) + ")";
+              return false;
+            }
+          }
+          for (const auto& m : columns) {
+            column_of_cell.push_back(static_cast<std::size_t>(m.column - model_columns.data()));
+          }
+          header_read = true;
+          return true;
+        }
+        std::array<std::string, model_columns.size()> texts;
+        for (std::size_t i = 0; i < std::min(cells.size(), column_of_cell.size()); ++i) {
+          texts[column_of_cell[i]] = cells[i];
+        }
+        rows.push_back(ModelRow{line, FanCoilTexts{texts[0], texts[1], texts[2], texts[3]},
+                                beyond_header(cells, column_of_cell.size())});
+        return true;
+      });
+  if (error) return *error;
+  if (!header_error.empty()) return source.name + ": " + header_error;
+  if (!header_read) return source.name + ": the table has no header row";
+  return rows;
+}
+
+}  // namespace acfee
