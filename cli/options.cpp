@@ -57,7 +57,29 @@ With --json, standard output holds one JSON object instead:
           base_fee_text for each share)
   exit 2  accepted (false), page, option, focus_index, message
   exit 3  accepted (true), error (the message)
-Usage errors are reported on standard error only, also with --json.)";
+Usage errors are reported on standard error only, also with --json.
+
+A month's bills: --bills FILE --fan-coil-models FILE --month YYYY-MM, with the plant's fields
+(the fees are the result page's, or --usage-fee and --base-fee typed over; --basis as above).
+The usage table has one row per item, its columns named in English or by their captions:
+  user 用户, item 房间/编号, fan-coil-model 风机盘管型号, units 台数 (whole, empty is 1),
+  high-hours 高档时间, middle-hours 中档时间, low-hours 低档时间 (empty is 0),
+  metered-kwh 用冷量, installed-kw 装机容量 (by energy), area 面积 (by area).
+A row is a fan-coil item or a metered item; quantities are non-negative decimals with at most 3
+decimals. The models table: fan-coil-model, high-power-kw, middle-power-kw, low-power-kw (or
+风机盘管型号, 高档换热功率, 中档换热功率, 低档换热功率), each priced as its price page would be.
+Each amount is rounded half up to 0.01 yuan; a total is the sum of its rounded amounts. A user
+with a bad row gets no total: the bill is not issued, with each reason and its line.
+--output FILE.csv|.xlsx|.jsonl writes the bills table: user, items, base_amount, usage_amount,
+total, total_in_words (Chinese capitals), status (issued, not_issued), messages; with
+--bill-lines one row per item. --notices FILE.html writes the payment notices to print.
+The settlement goes to standard output (one JSON object with --json): bills_issued,
+bills_not_issued, base_total, usage_total, grand_total, plant_cost, difference,
+difference_percent, kwh_equivalent, break_even_usage_fee. plant_cost is the model's cost for
+the month (monthly fixed cost + running cost per hour x working days x 8), not the plant's
+actual bills. Exit status: 0 every bill issued, 2 some bill not issued, 1 a file, header or
+usage error, before anything is written. --bills-template and --models-template write filled
+examples of the two tables.)";
 
 std::string group_of(std::string_view page) {
   if (page == "Frm_d_dj") return "Electricity (page Frm_d_dj)";

@@ -226,5 +226,14 @@ TEST_F(Bills, RefuseOptionsThatBelongToNoBillsRun) {
   EXPECT_NE(no_month.err.find("--bills needs --month YYYY-MM"), std::string::npos);
 }
 
+TEST(BillsHelp, NamesTheColumnsScriptsRelyOn) {
+  const auto help = run({"--help"});
+  for (const char* name : {"--bills", "--fan-coil-models", "--month", "--notices", "--bill-lines",
+                           "--bills-template", "--models-template", "metered-kwh", "装机容量",
+                           "total_in_words", "not_issued", "break_even_usage_fee", "plant_cost"}) {
+    EXPECT_NE(help.out.find(name), std::string::npos) << name;
+  }
+}
+
 }  // namespace
 }  // namespace acfee
