@@ -41,6 +41,7 @@ tr { break-inside: avoid; page-break-inside: avoid; }
 .note { white-space: pre-wrap; font-size: 8pt; border: 0.5pt solid #000; padding: 0.6mm 1.5mm; }
 .signatures { display: flex; justify-content: space-between; margin: 2mm 0 0; }
 .block { break-inside: avoid; page-break-inside: avoid; }
+.lead { break-after: avoid; page-break-after: avoid; }
 .explain { font-size: 8.5pt; }
 )";
 
@@ -165,7 +166,8 @@ std::string not_issued_section(std::span<const Bill> bills) {
             reasons + "</td></tr>\n";
   }
   if (rows.empty()) return "";
-  return "<h2>未开具的账单</h2>\n<p>以下用户的用量有误，本月账单未开具，不出缴费通知单：</p>\n"
+  return "<h2>未开具的账单</h2>\n<p "
+         "class=\"lead\">以下用户的用量有误，本月账单未开具，不出缴费通知单：</p>\n"
          "<table>\n<colgroup><col style=\"width:25%\"><col></colgroup>\n<tr>" +
          header_cell("用户") + header_cell("原因") + "</tr>\n" + rows + "</table>\n";
 }
