@@ -14,6 +14,7 @@
 #include "calculator/calculation_json.h"
 #include "calculator/exit_status.h"
 #include "calculator/first_rejection.h"
+#include "model/file_paths.h"
 #include "model/numbers.h"
 #include "sheet/payment_notices.h"
 #include "table/output_file.h"
@@ -38,8 +39,9 @@ bool is_json_lines(std::string_view file) {
 // what the output is written to before it is renamed onto the name) and the name not a folder.
 std::string unwritable(const std::string& path) {
   std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) return "cannot write " + path + ": a folder";
-  const OutputFile probe(path);
+  const std::filesystem::path name = path_from_utf8(path);
+  if (std::filesystem::is_directory(name, ignored)) return "cannot write " + path + ": a folder";
+  const OutputFile probe(name);
   std::ofstream stream(probe.temporary(), std::ios::binary);
   if (!stream.is_open()) return "cannot write " + path;
   return {};
@@ -47,7 +49,7 @@ std::string unwritable(const std::string& path) {
 
 bool same_file(const std::string& a, const std::string& b) {
   std::error_code ignored;
-  return std::filesystem::equivalent(a, b, ignored);
+  return std::filesystem::equivalent(path_from_utf8(a), path_from_utf8(b), ignored);
 }
 
 // Either every output is writable and distinct from the inputs and from each other, or why not.
@@ -81,7 +83,8 @@ class InputTable {
       return;
     }
     std::error_code not_a_folder;
-    if (!std::filesystem::is_directory(file, not_a_folder)) stream_.open(file, std::ios::binary);
+    const std::filesystem::path path = path_from_utf8(file);
+    if (!std::filesystem::is_directory(path, not_a_folder)) stream_.open(path, std::ios::binary);
     if (stream_.is_open()) source_.emplace(TableSource{stream_, true, file});
   }
   [[nodiscard]] const TableSource* source() const { return source_ ? &*source_ : nullptr; }
@@ -152,7 +155,7 @@ std::string write_json_lines(std::ostream& out, const Month& month) {
 std::string write_bills_file(const std::string& file, const Month& month, bool lines,
                              std::ostream& out) {
   if (is_json_lines(file)) {
-    OutputFile output(file);
+    OutputFile output(path_from_utf8(file));
     std::ofstream stream(output.temporary(), std::ios::binary);
     if (!write_json_lines(stream, month).empty()) return "cannot write " + file;
     stream.close();
@@ -192,7 +195,7 @@ int run_bills(const BillsRequest& request, const BillsPlant& plant, bool json, s
   // The notices first, kept beside their name until the bills table is in place too.
   std::optional<OutputFile> notices;
   if (request.notices) {
-    notices.emplace(*request.notices);
+    notices.emplace(path_from_utf8(*request.notices));
     std::ofstream stream(notices->temporary(), std::ios::binary);
     stream << payment_notices(NoticesHeading{request.plant_name, *billed_month}, month.fees,
                               month.bills, month.settlement);
