@@ -79,19 +79,19 @@ class InputTable {
  public:
   InputTable(const std::string& file, std::istream& in) {
     if (file == "-") {
-      source_.emplace(TableSource{in, false, "standard input"});
+      source_.emplace(BillTableSource{in, false, "standard input"});
       return;
     }
     std::error_code not_a_folder;
     const std::filesystem::path path = path_from_utf8(file);
     if (!std::filesystem::is_directory(path, not_a_folder)) stream_.open(path, std::ios::binary);
-    if (stream_.is_open()) source_.emplace(TableSource{stream_, true, file});
+    if (stream_.is_open()) source_.emplace(BillTableSource{stream_, true, file});
   }
-  [[nodiscard]] const TableSource* source() const { return source_ ? &*source_ : nullptr; }
+  [[nodiscard]] const BillTableSource* source() const { return source_ ? &*source_ : nullptr; }
 
  private:
   std::ifstream stream_;
-  std::optional<TableSource> source_;
+  std::optional<BillTableSource> source_;
 };
 
 struct Month {

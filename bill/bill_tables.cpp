@@ -15,7 +15,8 @@ using CellsHandler = std::function<bool(std::size_t line, std::span<const std::s
 
 // Feeds the table's text to the CSV reader line by line, so each record is known by the line
 // of the file it starts on: the line where it ended, less the line breaks inside its cells.
-std::optional<std::string> read_records(const TableSource& source, const CellsHandler& handler) {
+std::optional<std::string> read_records(const BillTableSource& source,
+                                        const CellsHandler& handler) {
   std::size_t line = 1;
   bool go_on = true;
   CsvRecords records([&](std::span<const std::string> cells) {
@@ -63,7 +64,7 @@ std::optional<std::size_t> position_of(std::span<const MatchedColumn<BillColumn>
 }  // namespace
 
 std::variant<HeaderLanguage, std::string> read_usage_table(
-    const TableSource& source, const std::function<void(const UsageRow&)>& row) {
+    const BillTableSource& source, const std::function<void(const UsageRow&)>& row) {
   std::vector<std::optional<std::size_t>> column_of_cell;  // the UsageColumn of each header cell
   std::optional<HeaderLanguage> language;
   std::string header_error;
@@ -105,7 +106,7 @@ std::variant<HeaderLanguage, std::string> read_usage_table(
   return *language;
 }
 
-std::variant<std::vector<ModelRow>, std::string> read_models_table(const TableSource& source) {
+std::variant<std::vector<ModelRow>, std::string> read_models_table(const BillTableSource& source) {
   std::vector<std::size_t> column_of_cell;
   bool header_read = false;
   std::string header_error;

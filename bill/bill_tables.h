@@ -16,7 +16,7 @@
 
 namespace acfee {
 
-struct TableSource {
+struct BillTableSource {
   std::istream& stream;
   bool rewindable;   // a file, read once to decide its encoding before anything is taken
   std::string name;  // for messages
@@ -26,9 +26,9 @@ struct TableSource {
 // usage header's: Chinese when every column is named by its caption), or why the table cannot
 // be read: its text, its header (an unknown or repeated column, no user column).
 std::variant<HeaderLanguage, std::string> read_usage_table(
-    const TableSource& source, const std::function<void(const UsageRow&)>& row);
+    const BillTableSource& source, const std::function<void(const UsageRow&)>& row);
 
 // Every row of the models table, or why it cannot be read.
-std::variant<std::vector<ModelRow>, std::string> read_models_table(const TableSource& source);
+std::variant<std::vector<ModelRow>, std::string> read_models_table(const BillTableSource& source);
 
 }  // namespace acfee
