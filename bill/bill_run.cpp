@@ -130,8 +130,9 @@ std::variant<Month, std::string> bill_month(const BillsRequest& request, const B
   month.models = std::move(std::get<PriceList>(models));
   for (const ModelPrices& model : month.models.models()) {
     if (model.priced()) continue;
-    err << "acfee-calc: " << request.models << ": line " << model.line << ": fan-coil model \""
-        << model.name << "\" is rejected: " << model.rejection << '\n';
+    err << "acfee-calc: " << (request.models == "-" ? "standard input" : request.models)
+        << ": line " << model.line << ": fan-coil model \"" << model.name
+        << "\" is rejected: " << model.rejection << '\n';
   }
 
   const InputTable usage_input(*request.bills, in);
@@ -190,7 +191,7 @@ int run_bills(const BillsRequest& request, const BillsPlant& plant, bool json, s
   auto billed = bill_month(request, plant, json, in, err);
   if (auto* why = std::get_if<std::string>(&billed)) return fail(err, *why);
   const Month& month = std::get<Month>(billed);
-  report_not_issued(month, *request.bills, err);
+  report_not_issued(month, *request.bills == "-" ? "standard input" : *request.bills, err);
 
   // The notices first, kept beside their name until the bills table is in place too.
   std::optional<OutputFile> notices;
