@@ -43,8 +43,8 @@ plant on it. Standard output stays what it is without --sheet.
 Exit status:
   0  the figures are printed
   1  usage error: unknown option, missing value, bad --basis, --usage-fee or --base-fee
-     without the fan-coil part, bad --sweep-metered, --plant-name without --sheet; or the
-     sheet could not be written
+     without the fan-coil part or --bills, bad --sweep-metered, --plant-name without --sheet
+     or --notices; or the sheet could not be written
   2  a field was rejected: the page's message and the option are printed on standard error
   3  the calculation has no result (a value beyond the range of a double, or a zero divisor),
      also at one of the metered shares of --sweep-metered or of the sheet: its message is
