@@ -59,6 +59,13 @@ std::string header_cell(std::string_view text, std::string_view css_class = "") 
          escaped(text) + "</th>";
 }
 
+// A caption as a column's heading, without the closing "：" it has beside a field.
+std::string_view without_colon(std::string_view caption) {
+  constexpr std::string_view colon = "：";
+  if (caption.ends_with(colon)) caption.remove_suffix(colon.size());
+  return caption;
+}
+
 std::string priced(std::string_view price, std::string_view unit) {
   return "<td class=\"figure\">" + escaped(price) + " <span class=\"unit\">" + escaped(unit) +
          "</span></td>";
@@ -83,9 +90,11 @@ std::string prices_in_force(const Bill& bill, const BillFees& fees) {
             escaped(price_text(fees.base_fee)) + " " + escaped(base_fee_unit(fees.mode)) + "</p>\n";
   }
   if (models.empty()) return html;
-  html += "<table>\n<tr>" + header_cell("风机盘管") + header_cell(captions::high_time_price) +
-          header_cell(captions::middle_time_price) + header_cell(captions::low_time_price) +
-          header_cell(captions::monthly_base_fee) + "</tr>\n";
+  html += "<table>\n<tr>" + header_cell("风机盘管") +
+          header_cell(without_colon(captions::high_time_price)) +
+          header_cell(without_colon(captions::middle_time_price)) +
+          header_cell(without_colon(captions::low_time_price)) +
+          header_cell(without_colon(captions::monthly_base_fee)) + "</tr>\n";
   for (const ModelPrices* model : models) {
     html += "<tr>" + cell(fan_coil_caption(model->name), "typed") +
             priced(model->price_texts[0], captions::time_price_unit) +
@@ -99,13 +108,13 @@ std::string prices_in_force(const Bill& bill, const BillFees& fees) {
 
 // Widths that keep a model's line and the quantities on one line each, most of the time.
 constexpr std::string_view item_columns =
-    "<colgroup><col style=\"width:5%\"><col style=\"width:12%\"><col style=\"width:20%\">"
-    "<col style=\"width:30%\"><col style=\"width:11%\"><col style=\"width:11%\">"
+    "<colgroup><col style=\"width:5%\"><col style=\"width:11%\"><col style=\"width:16%\">"
+    "<col style=\"width:35%\"><col style=\"width:11%\"><col style=\"width:11%\">"
     "<col style=\"width:11%\"></colgroup>\n";
 
 std::string item_text(const BillLine& line) {
   if (line.kind == ItemKind::metered) return "计量用冷";
-  return line.model->name + " 风机盘管 " + decimal_text(line.units) + " 台";
+  return line.model->name + " × " + decimal_text(line.units) + " 台";
 }
 
 std::string quantities_text(const BillLine& line, BaseFeeMode mode) {
