@@ -5,39 +5,25 @@
 
 #include "table/csv_records.h"
 #include "table/header_match.h"
-#include "table/table_text.h"
+#include "table/table_records.h"
 
 namespace acfee {
 
 namespace {
 
-using CellsHandler = std::function<bool(std::size_t line, std::span<const std::string> cells)>;
+using CellsHandler = std::function<bool(std::size_t line, std::span<const std::string> cells,
+                                        std::string_view fault)>;
 
-// Feeds the table's text to the CSV reader line by line, so each record is known by the line
-// of the file it starts on: the line where it ended, less the line breaks inside its cells.
+// Every record of the table, CSV or a workbook's first worksheet, with the line it stands on.
+// Both tables are read whole before anything is written, so a workbook found damaged half-way
+// leaves no output behind.
 std::optional<std::string> read_records(const BillTableSource& source,
                                         const CellsHandler& handler) {
-  std::size_t line = 1;
-  bool go_on = true;
-  CsvRecords records([&](std::span<const std::string> cells) {
-    if (!go_on) return;
-    std::size_t breaks = 0;
-    for (const std::string& cell : cells) breaks += std::count(cell.begin(), cell.end(), '\n');
-    go_on = handler(line - breaks, cells);
-  });
-  const auto error = read_table_text(source.stream, source.rewindable, [&](std::string_view text) {
-    while (go_on && !text.empty()) {
-      const auto end = text.find('\n');
-      const std::string_view piece = text.substr(0, end == std::string_view::npos ? end : end + 1);
-      records.feed(piece);
-      if (end != std::string_view::npos) ++line;
-      text.remove_prefix(piece.size());
-    }
-    return go_on;
-  });
+  const TableSource table{source.stream, source.rewindable, source.name, {}, true};
+  const auto error =
+      read_table_records(table, [&](std::span<const std::string> cells, std::string_view fault,
+                                    std::size_t line) { return handler(line, cells, fault); });
   if (error) return source.name + ": " + *error;
-  // A last record without a line end stands on the line after the last line break.
-  if (go_on) records.finish();
   return std::nullopt;
 }
 
@@ -69,8 +55,8 @@ std::variant<HeaderLanguage, std::string> read_usage_table(
   std::optional<HeaderLanguage> language;
   std::string header_error;
   UsageRow usage;
-  const auto error =
-      read_records(source, [&](std::size_t line, std::span<const std::string> cells) {
+  const auto error = read_records(
+      source, [&](std::size_t line, std::span<const std::string> cells, std::string_view fault) {
         if (!language) {
           auto matched = match_header_columns(cells, std::span<const BillColumn>(usage_columns));
           if (auto* why = std::get_if<std::string>(&matched)) {
@@ -96,7 +82,8 @@ std::variant<HeaderLanguage, std::string> read_usage_table(
         for (std::size_t i = 0; i < std::min(cells.size(), column_of_cell.size()); ++i) {
           usage.cells[*column_of_cell[i]] = cells[i];
         }
-        usage.malformed = beyond_header(cells, column_of_cell.size());
+        usage.malformed =
+            fault.empty() ? beyond_header(cells, column_of_cell.size()) : std::string(fault);
         row(usage);
         return true;
       });
@@ -111,8 +98,8 @@ std::variant<std::vector<ModelRow>, std::string> read_models_table(const BillTab
   bool header_read = false;
   std::string header_error;
   std::vector<ModelRow> rows;
-  const auto error =
-      read_records(source, [&](std::size_t line, std::span<const std::string> cells) {
+  const auto error = read_records(
+      source, [&](std::size_t line, std::span<const std::string> cells, std::string_view fault) {
         if (!header_read) {
           auto matched = match_header_columns(cells, std::span<const BillColumn>(model_columns));
           if (auto* why = std::get_if<std::string>(&matched)) {
@@ -137,8 +124,9 @@ std::variant<std::vector<ModelRow>, std::string> read_models_table(const BillTab
         for (std::size_t i = 0; i < std::min(cells.size(), column_of_cell.size()); ++i) {
           texts[column_of_cell[i]] = cells[i];
         }
-        rows.push_back(ModelRow{line, FanCoilTexts{texts[0], texts[1], texts[2], texts[3]},
-                                beyond_header(cells, column_of_cell.size())});
+        rows.push_back(ModelRow{
+            line, FanCoilTexts{texts[0], texts[1], texts[2], texts[3]},
+            fault.empty() ? beyond_header(cells, column_of_cell.size()) : std::string(fault)});
         return true;
       });
   if (error) return *error;

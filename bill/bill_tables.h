@@ -1,7 +1,8 @@
 #pragma once
-// Reading the two tables of a month's bills, as plant tables are read: UTF-8 or GB18030 text,
-// CSV records with quoted cells, a header of English names or Chinese captions. Each row keeps
-// the line of the file it starts on (the header is line 1), line breaks inside cells counted.
+// Reading the two tables of a month's bills, as plant tables are read: CSV text in UTF-8 or
+// GB18030, or an XLSX workbook's first worksheet, told by the bytes; a header of English names
+// or Chinese captions. Each row keeps the line of the file it starts on (the header is line 1,
+// line breaks inside cells counted), or in a workbook its row's number.
 
 #include <functional>
 #include <istream>

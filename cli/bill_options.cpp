@@ -23,13 +23,14 @@ bool is_bills_option(const std::string& name) {
 
 void add_bill_options(CLI::App& app, BillsRequest& request) {
   app.add_option("--bills", request.bills,
-                 "bill a month's usage: a CSV table (UTF-8 or GB18030; - for standard input), "
-                 "one row per fan-coil item or metered item (see below); exit 0 every bill "
+                 "bill a month's usage: a table, CSV (UTF-8 or GB18030) or XLSX (- for standard "
+                 "input), one row per fan-coil item or metered item (see below); exit 0 every bill "
                  "issued, 2 some bill not issued, 1 a file, header or usage error")
       ->group(bills_group);
-  app.add_option("--fan-coil-models", request.models,
-                 "the fan-coil models of --bills: a CSV table, one row per model with its three "
-                 "powers, each priced as the fan-coil price page prices it")
+  app.add_option(
+         "--fan-coil-models", request.models,
+         "the fan-coil models of --bills: a table (CSV or XLSX), one row per model with its "
+         "three powers, each priced as the fan-coil price page prices it")
       ->group(bills_group);
   app.add_option("--month", request.month, "the month billed, YYYY-MM")->group(bills_group);
   app.add_option("--notices", request.notices,

@@ -1,5 +1,6 @@
 #include "table/table_records.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <sstream>
@@ -35,14 +36,26 @@ bool has_workbook_name(std::string_view name) {
          ends_with_any_case(name, ".xltx");
 }
 
+// The text goes to the CSV reader line by line, so each record is known by the line it starts
+// on: the line where it ended, less the line breaks inside its cells.
 std::optional<std::string> read_csv_records(std::istream& in, bool rewindable,
                                             const TableRecordHandler& record) {
   bool go_on = true;
+  std::size_t line = 1;
   CsvRecords records([&](std::span<const std::string> cells) {
-    if (go_on) go_on = record(cells, {});
+    if (!go_on) return;
+    std::size_t breaks = 0;
+    for (const std::string& cell : cells) breaks += std::count(cell.begin(), cell.end(), '\n');
+    go_on = record(cells, {}, line - breaks);
   });
   auto error = read_table_text(in, rewindable, [&](std::string_view text) {
-    records.feed(text);
+    while (go_on && !text.empty()) {
+      const auto end = text.find('\n');
+      const std::string_view piece = text.substr(0, end == std::string_view::npos ? end : end + 1);
+      records.feed(piece);
+      if (end != std::string_view::npos) ++line;
+      text.remove_prefix(piece.size());
+    }
     return go_on;
   });
   if (!error && go_on) records.finish();
@@ -54,8 +67,8 @@ std::optional<std::string> read_workbook_records(std::istream& in, const TableSo
   return read_xlsx_records(
       in, source.sheet,
       [&](const XlsxRecord& row) {
-        if (row.unsaved_formulas.empty()) return record(row.cells, {});
-        return record(row.cells, unsaved_formula_message(row));
+        if (row.unsaved_formulas.empty()) return record(row.cells, {}, row.sheet_row);
+        return record(row.cells, unsaved_formula_message(row), row.sheet_row);
       },
       !source.output_revocable);
 }

@@ -4,6 +4,7 @@
 // table cannot be read from (an old .xls, a password-protected workbook, an .ods) are refused
 // with what to do instead.
 
+#include <cstddef>
 #include <functional>
 #include <istream>
 #include <optional>
@@ -22,9 +23,11 @@ struct TableSource {
 };
 
 // `fault` is "" or why the record's cells are not all there (a workbook's formula saved
-// without a value). Returns false to stop reading.
-using TableRecordHandler =
-    std::function<bool(std::span<const std::string> cells, std::string_view fault)>;
+// without a value). `line` is where the record stands: the line of CSV text it starts on (the
+// first line is 1; line breaks inside quoted cells count), or the worksheet row's number.
+// Returns false to stop reading.
+using TableRecordHandler = std::function<bool(std::span<const std::string> cells,
+                                              std::string_view fault, std::size_t line)>;
 
 // Hands every record of `source` to `record`. Returns why the table cannot be read (without
 // the file's name), or nothing.

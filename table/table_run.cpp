@@ -74,9 +74,8 @@ class TablePricing {
 int price_table(const TableSource& input, TableSink& sink, std::ostream& err) {
   TablePricing pricing(sink);
   const auto read_error =
-      read_table_records(input, [&](std::span<const std::string> cells, std::string_view fault) {
-        return pricing.record(cells, fault);
-      });
+      read_table_records(input, [&](std::span<const std::string> cells, std::string_view fault,
+                                    std::size_t /*line*/) { return pricing.record(cells, fault); });
   if (read_error) return fail(err, input.name + ": " + *read_error);
   if (!pricing.header_error().empty()) return fail(err, input.name + ": " + pricing.header_error());
   if (!pricing.started()) return fail(err, input.name + ": the table has no header row");

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The bills table as a spreadsheet user meets it: an XLSX workbook read back with openpyxl holds
+"""The bills as a spreadsheet user meets them: an XLSX workbook read back with openpyxl holds
 the amounts as numbers and every text as text, a user that looks like a formula stays text in
-CSV and in XLSX, and the usage table can come from standard input in GB18030.
+CSV and in XLSX, the usage table can come from standard input in GB18030, and from a workbook
+whose reasons name the rows on its sheet.
 
     bill_files_test.py ACFEE_CALC WORK_DIR
 """
@@ -74,7 +75,20 @@ def main():
     lines = result.stdout.decode().splitlines()
     if len(lines) != 4 or '"total":"563.73"' not in lines[0] or '"bills_not_issued":1' not in lines[3]:
         fail("standard input: %r" % lines)
-    print("ok: XLSX numbers and texts, the formula guard, GB18030 on standard input")
+    # The usage table as a workbook: numbers as numbers, an empty string cell, a blank row; a
+    # reason's line is the row on the sheet.
+    workbook = openpyxl.Workbook()
+    for row in (["用户", "风机盘管型号", "台数", "高档时间", "中档时间", "低档时间", "用冷量"],
+                ["1-101", "FP-68", 2, 10.5, 20, 3.25, ""], [], ["1-102", "FP-68", 1, 1, 1, "x", ""]):
+        workbook.active.append(row)
+    workbook.save(work / "usage.xlsx")
+    result = run(calc, work, "--bills", str(work / "usage.xlsx"), "--json")
+    lines = result.stdout.decode().splitlines()
+    if result.returncode != 2 or '"total":"563.73"' not in lines[0] \
+            or 'line 4: low-hours \\"x\\" is not a number' not in lines[1]:
+        fail("a workbook's usage: exit %d, %r" % (result.returncode, lines))
+    print("ok: XLSX numbers and texts, the formula guard, GB18030 on standard input, a workbook "
+          "read")
 
 
 if __name__ == "__main__":

@@ -9,8 +9,8 @@ fan-coil page's check turns away) and a random usage table: users whose rows lie
 table, fan-coil and metered items, rounding ties, and rows that must keep a bill from being
 issued (negative, over-precise or non-numeric quantities, unknown or rejected models, rows of both
 kinds or of neither, a missing base-fee quantity). Cells with line breaks inside move the file's
-line numbers away from the record numbers. The tables are written in UTF-8 or GB18030, with English
-or Chinese headers. acfee-calc writes the bills as JSON Lines or CSV and the settlement as JSON;
+line numbers away from the record numbers. The usage table is CSV in UTF-8 or GB18030, or an XLSX
+workbook; headers are English or Chinese. acfee-calc writes the bills as JSON Lines or CSV and the settlement as JSON;
 every figure, every total in capitals and every line number of a reason is compared.
 """
 
@@ -22,6 +22,8 @@ import subprocess
 import sys
 from decimal import ROUND_HALF_EVEN, ROUND_HALF_UP, Decimal, getcontext
 from pathlib import Path
+
+import openpyxl
 
 getcontext().prec = 200
 
@@ -408,9 +410,20 @@ def run_month(calc, work, rng, index):
     order = list(range(len(USAGE_NAMES)))
     rng.shuffle(order)
     record_rows = [[cells[USAGE_NAMES[i]] for i in order] for cells, _ in rows]
-    usage_file = work / ("usage-%d.csv" % index)
-    usage_file.write_bytes(csv_text([usage_header[i] for i in order], record_rows).encode(encoding))
-    lines = line_numbers_of(record_rows)
+    if rng.random() < 0.2:
+        # A workbook: every cell a string, as typed; a record's line is its row on the sheet.
+        workbook = openpyxl.Workbook()
+        workbook.active.append([usage_header[i] for i in order])
+        for record in record_rows:
+            workbook.active.append(record)
+        usage_file = work / ("usage-%d.xlsx" % index)
+        workbook.save(usage_file)
+        lines = list(range(2, len(record_rows) + 2))
+    else:
+        usage_file = work / ("usage-%d.csv" % index)
+        usage_file.write_bytes(csv_text([usage_header[i] for i in order], record_rows)
+                               .encode(encoding))
+        lines = line_numbers_of(record_rows)
 
     as_csv = rng.random() < 0.3
     output = work / ("bills-%d.%s" % (index, "csv" if as_csv else "jsonl"))
