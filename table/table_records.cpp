@@ -36,19 +36,27 @@ bool has_workbook_name(std::string_view name) {
          ends_with_any_case(name, ".xltx");
 }
 
-// The text goes to the CSV reader line by line, so each record is known by the line it starts
-// on: the line where it ended, less the line breaks inside its cells.
-std::optional<std::string> read_csv_records(std::istream& in, bool rewindable,
+// With `counts_lines` the text goes to the CSV reader line by line, so each record is known by
+// the line it starts on: the line where it ended, less the line breaks inside its cells.
+std::optional<std::string> read_csv_records(std::istream& in, bool rewindable, bool counts_lines,
                                             const TableRecordHandler& record) {
   bool go_on = true;
-  std::size_t line = 1;
+  std::size_t line = counts_lines ? 1 : 0;
   CsvRecords records([&](std::span<const std::string> cells) {
     if (!go_on) return;
+    if (!counts_lines) {
+      go_on = record(cells, {}, 0);
+      return;
+    }
     std::size_t breaks = 0;
     for (const std::string& cell : cells) breaks += std::count(cell.begin(), cell.end(), '\n');
     go_on = record(cells, {}, line - breaks);
   });
   auto error = read_table_text(in, rewindable, [&](std::string_view text) {
+    if (!counts_lines) {
+      records.feed(text);
+      return go_on;
+    }
     while (go_on && !text.empty()) {
       const auto end = text.find('\n');
       const std::string_view piece = text.substr(0, end == std::string_view::npos ? end : end + 1);
@@ -94,7 +102,7 @@ std::optional<std::string> read_table_records(const TableSource& source,
           "(the file is damaged, or a text under a workbook's name)");
     }
     if (!source.sheet.empty()) return std::string(sheet_of_csv);
-    return read_csv_records(in, true, record);
+    return read_csv_records(in, true, source.counts_lines, record);
   }
 
   // Standard input, read once: its first bytes go back in front of the rest.
@@ -109,7 +117,7 @@ std::optional<std::string> read_table_records(const TableSource& source,
     return read_workbook_records(workbook, source, record);
   }
   if (!source.sheet.empty()) return std::string(sheet_of_csv);
-  return read_csv_records(whole, false, record);
+  return read_csv_records(whole, false, source.counts_lines, record);
 }
 
 }  // namespace acfee

@@ -20,11 +20,15 @@ struct TableSource {
   std::string name;       // the file's name, for messages and for its extension
   std::string sheet;      // --table-sheet, "" for the workbook's first worksheet
   bool output_revocable;  // output that a failure leaves unseen (a file renamed into place)
+  // Each CSV record's line wanted: the text then goes to the CSV reader a line at a time, which
+  // costs a few percent more per row.
+  bool counts_lines;
 };
 
 // `fault` is "" or why the record's cells are not all there (a workbook's formula saved
-// without a value). `line` is where the record stands: the line of CSV text it starts on (the
-// first line is 1; line breaks inside quoted cells count), or the worksheet row's number.
+// without a value). `line` is where the record stands: the worksheet row's number, or with
+// `counts_lines` the line of CSV text the record starts on (the first line is 1; line breaks
+// inside quoted cells count); 0 for CSV without it.
 // Returns false to stop reading.
 using TableRecordHandler = std::function<bool(std::span<const std::string> cells,
                                               std::string_view fault, std::size_t line)>;

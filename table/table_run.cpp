@@ -101,8 +101,8 @@ int price_into(TableSource input, const TableRequest& request, bool json, std::o
 }  // namespace
 
 int price_table_stream(std::istream& in, std::ostream& out, std::ostream& err, bool json) {
-  return price_into(TableSource{in, false, "standard input", {}, false}, TableRequest{}, json, out,
-                    err);
+  return price_into(TableSource{in, false, "standard input", {}, false, false}, TableRequest{},
+                    json, out, err);
 }
 
 int run_table(const TableRequest& request, bool json, std::istream& in, std::ostream& out,
@@ -115,14 +115,15 @@ int run_table(const TableRequest& request, bool json, std::istream& in, std::ost
   }
   const std::string& file = *request.table;
   if (file == "-")
-    return price_into(TableSource{in, false, "standard input", {}, false}, request, json, out, err);
+    return price_into(TableSource{in, false, "standard input", {}, false, false}, request, json,
+                      out, err);
   // A folder opens as a stream on some systems and then reads as empty.
   std::error_code not_a_folder;
   std::ifstream stream;
   const std::filesystem::path path = path_from_utf8(file);
   if (!std::filesystem::is_directory(path, not_a_folder)) stream.open(path, std::ios::binary);
   if (!stream.is_open()) return fail(err, "cannot read " + file);
-  return price_into(TableSource{stream, true, file, {}, false}, request, json, out, err);
+  return price_into(TableSource{stream, true, file, {}, false, false}, request, json, out, err);
 }
 
 }  // namespace acfee
