@@ -13,8 +13,9 @@
 namespace acfee {
 namespace {
 
-// Two notices to an A4 page: each is at most half the printable height and is never split; the
-// browser moves a notice that does not fit whole to the next page.
+// Two notices to an A4 page, so that a printed page cuts in two: each is at most half the
+// printable height and is never split, a page ends after every second one, and the browser moves
+// a notice that does not fit whole to the next page.
 constexpr std::string_view style = R"(
 @page { size: A4 portrait; margin: 10mm 14mm; }
 html { font-family: "宋体", "AR PL UMing CN", "AR PL UMing TW", "AR PL UMing HK",
@@ -24,6 +25,7 @@ html { font-family: "宋体", "AR PL UMing CN", "AR PL UMing TW", "AR PL UMing H
 body { margin: 0 auto; max-width: 182mm; padding: 0 2mm; }
 .notice { break-inside: avoid; page-break-inside: avoid; border: 0.8pt solid #000;
   padding: 2.5mm 3mm; margin: 0 0 5mm; }
+.notice:nth-of-type(2n) { break-after: page; page-break-after: always; }
 h1 { font-size: 14pt; text-align: center; margin: 0 0 0.5mm; letter-spacing: 0.1em; }
 h2 { font-size: 11pt; margin: 3mm 0 1mm; break-after: avoid; page-break-after: avoid; }
 .heading { display: flex; justify-content: space-between; margin: 0 0 1mm; font-size: 10pt; }

@@ -24,14 +24,17 @@ MODELS = "fan-coil-model,high-power-kw,middle-power-kw,low-power-kw\n" \
 
 
 def usage_rows():
-    """Users with one to eight items, some spread across the table, one with a bad row, and
-    names that must come out as text (markup, an ampersand)."""
+    """Users with one to eight items, some spread across the table, one with a bad row, short
+    notices in a row, and names that must come out as text (markup, an ampersand)."""
     rows = []
     for user in range(1, 12):
         name = "%d-%d室" % (user // 4 + 1, 100 + user)
         for item in range(1 + (user * 5) % 8):
             rows.append([name, "房间%d" % item, "FP-68" if item % 2 else "FP-34", str(1 + item % 3),
                          "%d.5" % (user + item), str(10 + item), "%d.25" % item, "", "", ""])
+    # Short notices one after another, three of which would fit on one page.
+    for user in range(3):
+        rows.append(["%d-201室" % (user + 5), "", "FP-34", "1", "1", "2", "3", "", "", ""])
     rows.insert(3, ["商铺 <A&B>", "电表", "", "", "", "", "", "1234.567", "10", ""])
     rows.append(["1-101室", "补记", "FP-68", "1", "1", "0", "0", "", "", ""])
     rows.append(["坏账户", "", "FP-BAD", "1", "1", "1", "1", "", "", ""])
@@ -88,8 +91,14 @@ def main():
             # A notice split across pages would leave its end on the next page.
             if wanted not in text.replace("\n", "").replace(" ", "") and wanted not in text:
                 fail("page %d, the notice of %s, lacks %r" % (found[0] + 1, record["user"], wanted))
+    counts = [text.count("中央空调费用缴费通知单") for text in texts]
+    with_notices = [n for n, count in enumerate(counts) if count]
+    for number in with_notices[:-1]:
+        # Two to a page, so that a printed page cuts in two; only the last may hold one.
+        if counts[number] != 2:
+            fail("page %d holds %d notices, not two" % (number + 1, counts[number]))
     for number, text in enumerate(texts):
-        count = text.count("中央空调费用缴费通知单")
+        count = counts[number]
         if count > 2:
             fail("page %d holds %d notices" % (number + 1, count))
         if text.count("用户：") != count:
