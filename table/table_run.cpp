@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calculator/exit_status.h"
+#include "model/file_paths.h"
 #include "table/csv_records.h"
 #include "table/table_destination.h"
 #include "table/table_rows.h"
@@ -118,7 +119,8 @@ int run_table(const TableRequest& request, bool json, std::istream& in, std::ost
   // A folder opens as a stream on some systems and then reads as empty.
   std::error_code not_a_folder;
   std::ifstream stream;
-  if (!std::filesystem::is_directory(file, not_a_folder)) stream.open(file, std::ios::binary);
+  const std::filesystem::path path = path_from_utf8(file);
+  if (!std::filesystem::is_directory(path, not_a_folder)) stream.open(path, std::ios::binary);
   if (!stream.is_open()) return fail(err, "cannot read " + file);
   return price_into(TableInput{stream, true, file}, request, json, out, err);
 }
