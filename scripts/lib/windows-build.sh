@@ -1,4 +1,5 @@
-# Sourced by scripts/test-windows and scripts/package-windows: prepares the Windows libraries and
+# shellcheck shell=bash
+# Sourced by scripts/test-windows and scripts/package-windows, after lib/report-errors.sh: prepares the Windows libraries and
 # Qt (each reused when already built from the same inputs), starts wine for the build tree's own
 # prefix and builds the windows preset. Build output goes to standard error.
 #
@@ -17,7 +18,7 @@ build_windows() {
   mkdir -p "$WINEPREFIX"
   trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
   wineserver -p >/dev/null 2>&1 </dev/null || true  # fails when one already runs for the prefix
-  wineboot -i >/dev/null 2>&1 </dev/null
+  run_step "Creating the wine prefix $WINEPREFIX" build/windows/wineboot.log wineboot -i </dev/null
 
   cmake --preset windows >&2
   cmake --build --preset windows -j "$jobs" >&2
