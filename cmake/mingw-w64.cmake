@@ -33,6 +33,9 @@ if(EXISTS ${windows_qt}/.stamp)
   set(QT_HOST_PATH /usr)
   set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
   list(APPEND CMAKE_PREFIX_PATH ${windows_qt})
+else()
+  message(WARNING "No Qt for Windows in ${windows_qt}: scripts/prepare-windows-qt prepares it "
+                  "(the wizard's build needs it; -DACFEE_BUILD_UI=OFF builds the rest).")
 endif()
 
 # pkg-config reads the Windows libraries' .pc files only, not the host's.
