@@ -14,9 +14,13 @@ const std::string table_group = "Plant tables";
 
 void add_table_options(CLI::App& app, TableRequest& request) {
   app.add_option("--table", request.table,
-                 "price every row of a CSV table (UTF-8 or GB18030; - for standard input); "
+                 "price every row of a table: CSV (UTF-8 or GB18030) or an XLSX workbook's first "
+                 "worksheet, told by the file's bytes (- for standard input); "
                  "columns named by option names without dashes or by the fields' captions; "
                  "exit 0 every row priced, 2 some row without figures, 1 a file or header error")
+      ->group(table_group);
+  app.add_option("--table-sheet", request.sheet,
+                 "read the workbook's worksheet NAME instead of its first one")
       ->group(table_group);
   app.add_option("--table-template", request.template_file,
                  "write a table with the header row and the worked example to fill in "
@@ -36,16 +40,19 @@ std::optional<std::string> finish_table_options(const CLI::App& app, TableReques
   const bool output_given = request.output.has_value();
   if (!request.table && !template_wanted) {
     if (output_given) return "--output applies only to --table";
+    if (request.sheet) return "--table-sheet applies only to --table";
     return std::nullopt;
   }
+  if (request.sheet && !request.table) return "--table-sheet applies only to --table";
+  if (request.sheet && request.sheet->empty()) return "--table-sheet needs the NAME of a sheet";
   if (request.table && template_wanted) return "--table and --table-template exclude each other";
   if (request.table && request.table->empty())
     return "--table needs a FILE, or - for standard input";
   if (output_given && request.output->empty()) return "--output needs a FILE";
   for (const CLI::Option* option : app.get_options()) {
     const std::string name = option->get_name();
-    if (option->count() == 0 || name == "--table" || name == "--table-template" ||
-        name == "--output" || name == "--json" || name == "--help") {
+    if (option->count() == 0 || name == "--table" || name == "--table-sheet" ||
+        name == "--table-template" || name == "--output" || name == "--json" || name == "--help") {
       continue;
     }
     return name + " does not apply to a table: each row holds its own fields";

@@ -1,6 +1,7 @@
-// Any bytes as a plant table on standard input: a priced table, or the clear file error, never a
-// crash; and never a row lost: as many priced rows come out, as CSV and as JSON Lines, as the
-// table's text holds records after its header.
+// Any bytes as a plant table on standard input, CSV text or an XLSX workbook: a priced table, or
+// the clear file error, never a crash; and never a row lost: as many priced rows come out, as CSV
+// and as JSON Lines, as the table holds records after its header (the text's records, counted
+// with libcsv, or the worksheet's, counted by the workbook reader alone).
 
 #include <csv.h>
 
@@ -12,8 +13,10 @@
 #include <string_view>
 
 #include "table/csv_records.h"
+#include "table/table_file_kind.h"
 #include "table/table_run.h"
 #include "table/table_text.h"
+#include "table/xlsx_records.h"
 
 namespace {
 
@@ -62,6 +65,23 @@ int price(std::string_view bytes, bool json, std::string& out, std::string& err)
   return status;
 }
 
+// The records of the table after its header; the table was priced, so it can be read.
+std::size_t records_after_header(std::string_view bytes) {
+  std::istringstream in{std::string(bytes)};
+  if (acfee::table_file_kind(bytes) == acfee::TableFileKind::zip) {
+    std::size_t records = 0;
+    require(!acfee::read_xlsx_records(
+        in, "", [&](const acfee::XlsxRecord&) { return ++records > 0; }, true));
+    return records - 1;
+  }
+  std::string text;
+  require(!acfee::read_table_text(in, false, [&](std::string_view piece) {
+    text += piece;
+    return true;
+  }));
+  return records_in(text) - 1;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -77,13 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   require(csv_err.empty() && lines_err.empty());
 
-  std::string text;
-  std::istringstream in{std::string(bytes)};
-  require(!acfee::read_table_text(in, false, [&](std::string_view piece) {
-    text += piece;
-    return true;
-  }));
-  const std::size_t rows = records_in(text) - 1;  // the header is no row
+  const std::size_t rows = records_after_header(bytes);
   require(records_in(csv) - 1 == rows);
   std::size_t json_rows = 0;
   for (const char c : lines) json_rows += c == '\n' ? 1 : 0;

@@ -11,6 +11,7 @@ struct TableRequest {
   bool template_wanted = false;       // --table-template
   std::string template_file;          // its FILE; empty for standard output
   std::optional<std::string> output;  // --output FILE
+  std::optional<std::string> sheet;   // --table-sheet NAME: a workbook's sheet other than the first
 
   [[nodiscard]] bool wanted() const { return table.has_value() || template_wanted; }
 };

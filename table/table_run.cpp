@@ -9,22 +9,15 @@
 
 #include "calculator/exit_status.h"
 #include "model/file_paths.h"
-#include "table/csv_records.h"
 #include "table/table_destination.h"
+#include "table/table_records.h"
 #include "table/table_rows.h"
 #include "table/table_sinks.h"
 #include "table/table_template.h"
-#include "table/table_text.h"
 
 namespace acfee {
 
 namespace {
-
-struct TableInput {
-  std::istream& stream;
-  bool rewindable;   // a file, read once to decide its encoding before any output
-  std::string name;  // for messages
-};
 
 int fail(std::ostream& err, std::string_view what) {
   err << "acfee-calc: " << what << "\n";
@@ -36,9 +29,18 @@ class TablePricing {
  public:
   explicit TablePricing(TableSink& sink) : sink_(sink) {}
 
-  bool record(std::span<const std::string> cells) {
-    if (!pricer_) return header(cells);
-    const PricedRow row = pricer_->price(++rows_, cells);
+  // `fault` says why some cells are missing (a workbook's formula saved without a value): the
+  // row is then malformed, not priced from what is left.
+  bool record(std::span<const std::string> cells, std::string_view fault) {
+    if (!pricer_) {
+      if (!fault.empty()) {
+        header_error_ = "the header's " + std::string(fault);
+        return false;
+      }
+      return header(cells);
+    }
+    PricedRow row = pricer_->price(++rows_, cells);
+    if (!fault.empty()) row.outcome = Malformed{std::string(fault)};
     all_have_figures_ = all_have_figures_ && has_figures(row.outcome);
     sink_.row(row);
     return !sink_.failed();
@@ -69,27 +71,25 @@ class TablePricing {
   std::string header_error_;
 };
 
-int price_table(const TableInput& input, TableSink& sink, std::ostream& err) {
+int price_table(const TableSource& input, TableSink& sink, std::ostream& err) {
   TablePricing pricing(sink);
-  bool go_on = true;
-  CsvRecords records([&](std::span<const std::string> cells) {
-    if (go_on) go_on = pricing.record(cells);
-  });
   const auto read_error =
-      read_table_text(input.stream, input.rewindable, [&](std::string_view text) {
-        records.feed(text);
-        return go_on;
+      read_table_records(input, [&](std::span<const std::string> cells, std::string_view fault) {
+        return pricing.record(cells, fault);
       });
   if (read_error) return fail(err, input.name + ": " + *read_error);
-  if (go_on) records.finish();
   if (!pricing.header_error().empty()) return fail(err, input.name + ": " + pricing.header_error());
   if (!pricing.started()) return fail(err, input.name + ": the table has no header row");
   if (const std::string error = sink.finish(); !error.empty()) return fail(err, error);
   return pricing.all_have_figures() ? exit_success : exit_rejected;
 }
 
-int price_into(const TableInput& input, const TableRequest& request, bool json, std::ostream& out,
+int price_into(TableSource input, const TableRequest& request, bool json, std::ostream& out,
                std::ostream& err) {
+  input.sheet = request.sheet.value_or("");
+  // A file is renamed into place only when complete, so a table found damaged half-way leaves
+  // nothing; standard output cannot take back what it printed.
+  input.output_revocable = !json && request.output.has_value();
   if (json) {
     const auto sink = json_lines_sink(out, "standard output");
     return price_table(input, *sink, err);
@@ -102,7 +102,8 @@ int price_into(const TableInput& input, const TableRequest& request, bool json, 
 }  // namespace
 
 int price_table_stream(std::istream& in, std::ostream& out, std::ostream& err, bool json) {
-  return price_into(TableInput{in, false, "standard input"}, TableRequest{}, json, out, err);
+  return price_into(TableSource{in, false, "standard input", {}, false}, TableRequest{}, json, out,
+                    err);
 }
 
 int run_table(const TableRequest& request, bool json, std::istream& in, std::ostream& out,
@@ -115,14 +116,14 @@ int run_table(const TableRequest& request, bool json, std::istream& in, std::ost
   }
   const std::string& file = *request.table;
   if (file == "-")
-    return price_into(TableInput{in, false, "standard input"}, request, json, out, err);
+    return price_into(TableSource{in, false, "standard input", {}, false}, request, json, out, err);
   // A folder opens as a stream on some systems and then reads as empty.
   std::error_code not_a_folder;
   std::ifstream stream;
   const std::filesystem::path path = path_from_utf8(file);
   if (!std::filesystem::is_directory(path, not_a_folder)) stream.open(path, std::ios::binary);
   if (!stream.is_open()) return fail(err, "cannot read " + file);
-  return price_into(TableInput{stream, true, file}, request, json, out, err);
+  return price_into(TableSource{stream, true, file, {}, false}, request, json, out, err);
 }
 
 }  // namespace acfee

@@ -13,6 +13,13 @@ build_windows() {
   local jobs=${ACFEE_JOBS:-$(nproc)}
   ACFEE_JOBS=$jobs ./scripts/prepare-windows-libraries
   ACFEE_JOBS=$jobs ./scripts/prepare-windows-qt >/dev/null
+  # Libraries or a Qt prepared anew may link differently from what the build folder's cache found
+  # before (pkg-config's answers and Qt's folder are cached): the cache goes when it is older
+  # than either.
+  local stamp
+  for stamp in build/windows-libraries/.stamp build/windows-qt/.stamp; do
+    if [[ build/windows/CMakeCache.txt -ot $stamp ]]; then rm -f build/windows/CMakeCache.txt; fi
+  done
 
   export WINEPREFIX=$PWD/build/windows/wineprefix WINEDEBUG=-all
   mkdir -p "$WINEPREFIX"
