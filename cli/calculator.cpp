@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "bill/bill_run.h"
 #include "calculator/calculate.h"
 #include "calculator/first_rejection.h"
 #include "cli/output.h"
@@ -49,6 +50,10 @@ int run_calculator(int argc, const char* const* argv, std::ostream& out, std::os
   if (!parsed.request) return parsed.exit_status;
   const CalculatorRequest& request = *parsed.request;
   if (request.table.wanted()) return run_table(request.table, request.json, std::cin, out, err);
+  if (request.bills.template_wanted()) return run_bill_template(request.bills, out, err);
+  if (request.bills.wanted()) {
+    return run_plant_bills(request.bills, request, request.json, std::cin, out, err);
+  }
 
   if (const auto rejection = first_rejection(request)) {
     request.json ? print_rejection_json(*rejection, out) : print_rejection(*rejection, err);

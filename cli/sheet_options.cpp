@@ -34,8 +34,8 @@ void add_sheet_options(CLI::App& app, SheetRequest& sheet) {
              "--table, every priced plant's sheet")
           ->type_name("FILE.html")
           ->group(group);
-  app.add_option("--plant-name", sheet.plant_name, "the plant's name on the calculation sheet")
-      ->needs(sheet_option)
+  app.add_option("--plant-name", sheet.plant_name,
+                 "the plant's name on the calculation sheet and on the payment notices")
       ->group(group);
   const CLI::Validator calendar_date(
       [](const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include "model/field_catalogue.h"
 #include "model/page_captions.h"
+#include "table/header_match.h"
 
 namespace acfee {
 
@@ -34,26 +35,6 @@ std::array<TableColumn, 24> columns_of_the_catalogue() {
   return columns;
 }
 
-std::string_view trim_blanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-const TableColumn* column_named(std::string_view cell) {
-  std::string_view name = trim_blanks(cell);
-  for (const TableColumn& column : table_columns) {
-    if (name == column.name || name == column.caption) return &column;
-  }
-  if (name.ends_with(closing_colon)) {
-    name.remove_suffix(closing_colon.size());
-    for (const TableColumn& column : table_columns) {
-      if (name == column.caption) return &column;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 const std::array<TableColumn, 24> table_columns = columns_of_the_catalogue();
@@ -64,28 +45,15 @@ bool TableHeader::has(ColumnKind kind) const {
 }
 
 HeaderMatch match_header(std::span<const std::string> cells) {
-  std::size_t count = cells.size();
-  while (count > 0 && trim_blanks(cells[count - 1]).empty()) --count;
-  if (count == 0) return {std::nullopt, "the table has no header row"};
-
+  auto matched = match_header_columns(cells, std::span<const TableColumn>(table_columns));
+  if (auto* error = std::get_if<std::string>(&matched)) return {std::nullopt, std::move(*error)};
   TableHeader header;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::string& cell = cells[i];
-    const std::string where = "column " + std::to_string(i + 1);
-    if (trim_blanks(cell).empty()) return {std::nullopt, where + " has no name"};
-    const TableColumn* column = column_named(cell);
-    if (column == nullptr) return {std::nullopt, where + ": unknown column \"" + cell + "\""};
-    if (std::find(header.columns.begin(), header.columns.end(), column) != header.columns.end()) {
-      return {std::nullopt,
-              where + ": column \"" + cell + "\" repeats " + std::string(column->name)};
-    }
-    header.columns.push_back(column);
-  }
+  for (const auto& column : std::get<0>(matched)) header.columns.push_back(column.column);
   return {std::move(header), {}};
 }
 
 std::optional<BaseFeeMode> basis_of_cell(std::string_view cell) {
-  const std::string_view text = trim_blanks(cell);
+  const std::string_view text = header_cell_text(cell);
   if (text.empty() || text == "energy" || text == by_energy_caption) return BaseFeeMode::ByEnergy;
   if (text == "area" || text == by_area_caption) return BaseFeeMode::ByArea;
   return std::nullopt;

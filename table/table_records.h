@@ -4,6 +4,7 @@
 // table cannot be read from (an old .xls, a password-protected workbook, an .ods) are refused
 // with what to do instead.
 
+#include <cstddef>
 #include <functional>
 #include <istream>
 #include <optional>
@@ -19,12 +20,18 @@ struct TableSource {
   std::string name;       // the file's name, for messages and for its extension
   std::string sheet;      // --table-sheet, "" for the workbook's first worksheet
   bool output_revocable;  // output that a failure leaves unseen (a file renamed into place)
+  // Each CSV record's line wanted: the text then goes to the CSV reader a line at a time, which
+  // costs a few percent more per row.
+  bool counts_lines;
 };
 
 // `fault` is "" or why the record's cells are not all there (a workbook's formula saved
-// without a value). Returns false to stop reading.
-using TableRecordHandler =
-    std::function<bool(std::span<const std::string> cells, std::string_view fault)>;
+// without a value). `line` is where the record stands: the worksheet row's number, or with
+// `counts_lines` the line of CSV text the record starts on (the first line is 1; line breaks
+// inside quoted cells count); 0 for CSV without it.
+// Returns false to stop reading.
+using TableRecordHandler = std::function<bool(std::span<const std::string> cells,
+                                              std::string_view fault, std::size_t line)>;
 
 // Hands every record of `source` to `record`. Returns why the table cannot be read (without
 // the file's name), or nothing.

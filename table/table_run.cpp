@@ -76,9 +76,8 @@ class TablePricing {
 int price_table(const TableSource& input, TableSink& sink, std::ostream& err) {
   TablePricing pricing(sink);
   const auto read_error =
-      read_table_records(input, [&](std::span<const std::string> cells, std::string_view fault) {
-        return pricing.record(cells, fault);
-      });
+      read_table_records(input, [&](std::span<const std::string> cells, std::string_view fault,
+                                    std::size_t /*line*/) { return pricing.record(cells, fault); });
   if (read_error) return fail(err, input.name + ": " + *read_error);
   if (!pricing.header_error().empty()) return fail(err, input.name + ": " + pricing.header_error());
   if (!pricing.started()) return fail(err, input.name + ": the table has no header row");
@@ -114,8 +113,8 @@ int price_into(TableSource input, const TableRequest& request, bool json, std::o
 }  // namespace
 
 int price_table_stream(std::istream& in, std::ostream& out, std::ostream& err, bool json) {
-  return price_into(TableSource{in, false, "standard input", {}, false}, TableRequest{}, json, out,
-                    err);
+  return price_into(TableSource{in, false, "standard input", {}, false, false}, TableRequest{},
+                    json, out, err);
 }
 
 int run_table(const TableRequest& request, bool json, std::istream& in, std::ostream& out,
@@ -128,14 +127,15 @@ int run_table(const TableRequest& request, bool json, std::istream& in, std::ost
   }
   const std::string& file = *request.table;
   if (file == "-")
-    return price_into(TableSource{in, false, "standard input", {}, false}, request, json, out, err);
+    return price_into(TableSource{in, false, "standard input", {}, false, false}, request, json,
+                      out, err);
   // A folder opens as a stream on some systems and then reads as empty.
   std::error_code not_a_folder;
   std::ifstream stream;
   const std::filesystem::path path = path_from_utf8(file);
   if (!std::filesystem::is_directory(path, not_a_folder)) stream.open(path, std::ios::binary);
   if (!stream.is_open()) return fail(err, "cannot read " + file);
-  return price_into(TableSource{stream, true, file, {}, false}, request, json, out, err);
+  return price_into(TableSource{stream, true, file, {}, false, false}, request, json, out, err);
 }
 
 }  // namespace acfee
