@@ -37,14 +37,19 @@ on that page and are read as the page reads them (the number at the start of the
 per share instead of the plant's figures: each share as if typed into the metered-share field.
 --sheet FILE.html also writes the calculation sheet, an HTML page in Chinese to print (A4):
 every input, the fifteen steps with the plant's figures, the fees, the fees at 60 % to 100 %
-metered as a table and a chart, and the fan-coil prices when asked for; --plant-name names the
-plant on it. Standard output stays what it is without --sheet.
+metered as a table and a chart, the fan-coil prices when asked for, and lines for the preparer,
+the checker and the date; --plant-name names the plant on it, --sheet-date YYYY-MM-DD fixes
+the date (default today). With --table, the file holds the sheet of every plant priced, each
+from a new page and named by its plant cell and row, and at its end the rows without one and
+why; it is put in place with the priced table, when both are complete. Standard output stays
+what it is without --sheet.
 
 Exit status:
   0  the figures are printed
   1  usage error: unknown option, missing value, bad --basis, --usage-fee or --base-fee
-     without the fan-coil part or --bills, bad --sweep-metered, --plant-name without --sheet
-     or --notices; or the sheet could not be written
+     without the fan-coil part or --bills, bad --sweep-metered, bad --sheet-date,
+     --plant-name without --sheet or --notices, --sheet-date without --sheet; or the sheet
+     could not be written
   2  a field was rejected: the page's message and the option are printed on standard error
   3  the calculation has no result (a value beyond the range of a double, or a zero divisor),
      also at one of the metered shares of --sweep-metered or of the sheet: its message is
@@ -196,6 +201,13 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
   if (app.get_option("--plant-name")->count() > 0 && !request.sheet.sheet_path &&
       !request.bills.notices) {
     return usage_error(err, "--plant-name applies only to --sheet and --notices");
+  }
+  if (request.table.table && request.sheet.sheet_path) {
+    if (const auto error = sheets_clash(request.table, *request.sheet.sheet_path)) {
+      return usage_error(err, *error);
+    }
+    request.table.calculation_sheets = request.sheet.sheet_path;
+    request.table.calculation_sheets_made_on = request.sheet.made_on;
   }
   request.cost.base_fee_mode = basis == "area" ? BaseFeeMode::ByArea : BaseFeeMode::ByEnergy;
   if (std::any_of(fan_coil_options.begin(), fan_coil_options.end(),

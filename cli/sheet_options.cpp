@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "calculator/metered_shares.h"
+#include "sheet/sheet_date.h"
 
 namespace acfee {
 
@@ -26,13 +27,28 @@ void add_sheet_options(CLI::App& app, SheetRequest& sheet) {
       ->check(share_range)
       ->type_name("FROM:TO:STEP")
       ->group(group);
-  app.add_option_function<std::string>(
-         "--sheet", [&sheet](const std::string& path) { sheet.sheet_path = path; },
-         "also write the calculation sheet, an HTML page to print, to this file")
-      ->type_name("FILE.html")
-      ->group(group);
+  auto* sheet_option =
+      app.add_option_function<std::string>(
+             "--sheet", [&sheet](const std::string& path) { sheet.sheet_path = path; },
+             "also write the calculation sheet, an HTML page to print, to this file; with "
+             "--table, every priced plant's sheet")
+          ->type_name("FILE.html")
+          ->group(group);
   app.add_option("--plant-name", sheet.plant_name,
                  "the plant's name on the calculation sheet and on the payment notices")
+      ->group(group);
+  const CLI::Validator calendar_date(
+      [](const std::string& text) {
+        return sheet_date_of(text) ? std::string()
+                                   : "\"" + text + "\" is not a date of the calendar as YYYY-MM-DD";
+      },
+      "");
+  app.add_option_function<std::string>(
+         "--sheet-date", [&sheet](const std::string& text) { sheet.made_on = sheet_date_of(text); },
+         "the date on the calculation sheet's signature lines (default: today)")
+      ->check(calendar_date)
+      ->type_name("YYYY-MM-DD")
+      ->needs(sheet_option)
       ->group(group);
 }
 

@@ -9,8 +9,8 @@ class App;
 
 namespace acfee {
 
-// --sweep-metered FROM:TO:STEP, --sheet FILE, --plant-name TEXT. A malformed range is a usage
-// error of the parse, naming the option.
+// --sweep-metered FROM:TO:STEP, --sheet FILE, --plant-name TEXT, --sheet-date YYYY-MM-DD. A
+// malformed range or date is a usage error of the parse, naming the option.
 void add_sheet_options(CLI::App& app, SheetRequest& sheet);
 
 }  // namespace acfee

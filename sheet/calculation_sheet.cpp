@@ -8,13 +8,15 @@
 #include "sheet/html.h"
 #include "sheet/input_captions.h"
 #include "sheet/share_chart.h"
+#include "sheet/sheet_date.h"
 #include "sheet/step_lines.h"
 
 namespace acfee {
 namespace {
 
 // Fonts by family name only: 宋体 where it is installed, otherwise the CJK fonts the wizard falls
-// back to. The page prints on A4 portrait; no row, block or the chart is split by a page break.
+// back to. The page prints on A4 portrait; no row, block or the chart is split by a page break,
+// and each plant's sheet after the first starts on a page of its own.
 constexpr std::string_view style = R"(
 @page { size: A4 portrait; margin: 13mm 14mm; }
 html { font-family: "宋体", "AR PL UMing CN", "AR PL UMing TW", "AR PL UMing HK",
@@ -43,7 +45,12 @@ tr, .block, figure { break-inside: avoid; page-break-inside: avoid; }
 .fee { font-size: 11pt; font-weight: bold; }
 tr.own td { font-weight: bold; border-width: 1.4pt; }
 figure { margin: 1.5mm 0 0; }
-svg { width: 100%; height: auto; display: block; }
+svg { width: 100%; height: auto; max-height: 68mm; display: block; }
+.row { font-size: 9.5pt; }
+tr.explain td { font-size: 8.5pt; border-top-style: dotted; }
+.sign { display: flex; justify-content: space-between; margin: 4mm 0 0; font-size: 10.5pt; }
+.sign .blank { display: inline-block; width: 38mm; border-bottom: 0.5pt solid #000; }
+.sheet + .sheet, .without { break-before: page; page-break-before: always; }
 )";
 
 std::string escaped(std::string_view text) {
@@ -88,6 +95,13 @@ std::string inputs_section(const SheetPlant& plant) {
   return html + "</div>\n";
 }
 
+// A remark under the row above it, spanning `span` columns after `skip` empty ones.
+std::string explanation_row(std::string_view text, int skip, int span) {
+  std::string row = "<tr class=\"explain\">";
+  for (int i = 0; i < skip; ++i) row += "<td></td>";
+  return row + "<td colspan=\"" + std::to_string(span) + "\">" + escaped(text) + "</td></tr>\n";
+}
+
 std::string steps_section(const Calculation& calculation) {
   std::string html =
       "<h2>二、计算步骤</h2>\n"
@@ -102,6 +116,7 @@ std::string steps_section(const Calculation& calculation) {
     html += "<tr>" + cell(std::to_string(++number), "figure") + cell(step.words) +
             cell(step.formula, "formula") + cell(step.figure, "figure") + cell(step.unit, "unit") +
             "</tr>\n";
+    if (!step.note.empty()) html += explanation_row(step.note, 1, 4);
   }
   return html + "</table>\n";
 }
@@ -155,6 +170,10 @@ std::string price_row(std::string_view caption, std::string_view formula, double
          cell(format_price(price), "figure fee") + cell(unit, "unit") + "</tr>\n";
 }
 
+constexpr std::string_view area_factor_note =
+    "说明：按面积取基本费时，每千瓦中档换热功率按 10 平方米服务面积计，"
+    "乘以 10 即把每平方米的基本费折成每台的月基本费。";
+
 // The fan-coil page's fields as typed: the model across the row, each power with its unit.
 std::string fan_coil_inputs(const FanCoilTexts& typed) {
   std::string rows;
@@ -196,19 +215,49 @@ std::string fan_coil_section(const SheetPlant& plant, const FanCoilResult& fan_c
                    prices.low_time_price, captions::time_price_unit) +
          price_row(captions::monthly_base_fee, monthly, prices.monthly_base_fee,
                    captions::monthly_base_fee_unit) +
+         (mode == BaseFeeMode::ByArea ? explanation_row(area_factor_note, 0, 4) : "") +
          "</table>\n</div>\n";
+}
+
+// Lines to sign, and the day the sheet was made.
+std::string signature_lines(std::chrono::year_month_day made_on) {
+  return "<div class=\"sign block\">"
+         "<span>编制：<span class=\"blank\"></span></span>"
+         "<span>审核：<span class=\"blank\"></span></span>"
+         "<span>日期：" +
+         sheet_date_text(made_on) + "</span></div>\n";
+}
+
+std::string document_start(std::string_view plant_name) {
+  const std::string name = escaped(plant_name);
+  return "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+         escaped(sheet_title) + (name.empty() ? "" : " — " + name) + "</title>\n<style>" +
+         std::string(style) + "</style>\n</head>\n<body>\n";
 }
 
 }  // namespace
 
 std::string calculation_sheet(const SheetPlant& plant, const Calculation& calculation,
-                              std::span<const ShareFigures> shares) {
-  const std::string name = escaped(plant.plant_name);
-  std::string html = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
-  html += "<title>" + escaped(sheet_title) + (name.empty() ? "" : " — " + name) + "</title>\n";
-  html += "<style>" + std::string(style) + "</style>\n</head>\n<body>\n";
-  html += "<h1>" + escaped(sheet_title) + "</h1>\n";
-  if (!name.empty()) html += "<p class=\"plant\">" + name + "</p>\n";
+                              std::span<const ShareFigures> shares,
+                              std::chrono::year_month_day made_on) {
+  return document_start(plant.plant_name) + plant_sheet(plant, calculation, shares, made_on) +
+         sheets_end();
+}
+
+std::string sheets_start() {
+  return document_start("");
+}
+
+std::string plant_sheet(const SheetPlant& plant, const Calculation& calculation,
+                        std::span<const ShareFigures> shares, std::chrono::year_month_day made_on) {
+  std::string html = "<section class=\"sheet\">\n<h1>" + escaped(sheet_title) + "</h1>\n";
+  // A table's plant is named as in the table, with its row to find it by.
+  const std::string row = plant.table_row > 0 ? "<span class=\"row\">（项目表第 " +
+                                                    std::to_string(plant.table_row) + " 行）</span>"
+                                              : "";
+  if (!plant.plant_name.empty() || !row.empty()) {
+    html += "<p class=\"plant\">" + escaped(plant.plant_name) + row + "</p>\n";
+  }
   html += inputs_section(plant);
   html += steps_section(calculation);
   html += fees_section(calculation);
@@ -217,7 +266,31 @@ std::string calculation_sheet(const SheetPlant& plant, const Calculation& calcul
     html += fan_coil_section(plant, *calculation.fan_coil, calculation.inputs.base_fee_mode,
                              calculation.prices.base_fee_unit);
   }
-  return html + "</body>\n</html>\n";
+  return html + signature_lines(made_on) + "</section>\n";
+}
+
+std::string rows_without_sheet_start() {
+  return "<section class=\"without\">\n<h2>未出测算表的行</h2>\n"
+         "<p>以下各行没有测算表，原因见各行。行号按表头以下的行计，"
+         "与 JSON 输出的 row 相同。</p>\n<table>\n"
+         "<tr><th class=\"figure\">行</th><th>名称</th><th>结果</th><th>原因</th></tr>\n";
+}
+
+std::string row_without_sheet(const RowWithoutSheet& row) {
+  return "<tr>" + cell(std::to_string(row.row), "figure") + cell(row.plant, "typed") +
+         cell(row.what) + cell(row.why) + "</tr>\n";
+}
+
+std::string rows_without_sheet_end() {
+  return "</table>\n</section>\n";
+}
+
+std::string no_rows_for_sheets() {
+  return "<h1>" + escaped(sheet_title) + "</h1>\n<p class=\"plant\">项目表中没有项目行。</p>\n";
+}
+
+std::string sheets_end() {
+  return "</body>\n</html>\n";
 }
 
 }  // namespace acfee

@@ -1,6 +1,7 @@
 #include "sheet/sheet_run.h"
 
 #include "sheet/calculation_sheet.h"
+#include "sheet/sheet_date.h"
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_shares.h"
 
@@ -27,7 +28,8 @@ SheetRunOutcome run_sheet_requests(const PlantRequest& request, const SheetReque
   const auto table = sheet_share_table(request, calculation);
   if (const auto* at = std::get_if<ShareNoResult>(&table)) return *at;
   const std::string page = calculation_sheet(sheet_plant(request, sheet), calculation,
-                                             std::get<std::vector<ShareFigures>>(table));
+                                             std::get<std::vector<ShareFigures>>(table),
+                                             sheet.made_on.value_or(local_today()));
   if (auto failure = write_text_file(*sheet.sheet_path, page)) {
     return SheetWriteFailure{*sheet.sheet_path, std::move(*failure)};
   }

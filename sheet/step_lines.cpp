@@ -9,6 +9,12 @@
 #include "sheet/input_captions.h"
 
 namespace acfee {
+namespace {
+
+constexpr std::string_view usage_fee_factor_note =
+    "说明：式中的 2 是使用费的固定系数，为本测算方法的定值，不随本项目的数据改变。";
+
+}  // namespace
 
 std::string input_figure(double value) {
   if (value == 0) return "0";
@@ -71,7 +77,7 @@ std::vector<StepLine> step_lines(const Calculation& calculation) {
        c(s.metered_share_per_kw), "1/KW"},
       {"usage_fee", "使用费：2 × 每运行小时运行成本 × 每千瓦按量收费比例",
        "2 × (" + c(s.running_cost_per_hour) + " × " + c(s.metered_share_per_kw) + ")",
-       c(s.usage_fee), "元/KWh"},
+       c(s.usage_fee), "元/KWh", usage_fee_factor_note},
       {"base_fee_unit", "基本费单位：随取基本费方式而定",
        std::string(basis_option_caption(in.base_fee_mode)), calculation.prices.base_fee_unit, ""},
   };

@@ -16,6 +16,7 @@ struct StepLine {
   std::string formula;        // e.g. "(30 + 37 + 11) + 200"
   std::string figure;         // the carried value's number text; step 15 the unit itself
   std::string unit;
+  std::string_view note = {};  // a word on a figure the formula leaves unexplained, or ""
 };
 
 std::vector<StepLine> step_lines(const Calculation& calculation);

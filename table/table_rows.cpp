@@ -78,6 +78,43 @@ PricedRow RowPricer::price(std::size_t number, std::span<const std::string> reco
   return row;
 }
 
+PlantRequest RowPricer::request_of(std::span<const std::string> cells) const {
+  PlantRequest request;
+  FanCoilTexts fan_coil;
+  bool fan_coil_given = false;
+  std::optional<std::string> usage_fee, base_fee;
+  for (std::size_t i = 0; i < targets_.size() && i < cells.size(); ++i) {
+    const std::string& cell = cells[i];
+    switch (targets_[i].kind) {
+      case ColumnKind::cost_field:
+        request.cost.*cost_fields[targets_[i].field].text = cell;
+        break;
+      case ColumnKind::fan_coil_field:
+        fan_coil.*targets_[i].fan_coil = cell;
+        fan_coil_given = fan_coil_given || !cell.empty();
+        break;
+      case ColumnKind::basis:
+        request.cost.base_fee_mode = basis_of_cell(cell).value_or(BaseFeeMode::ByEnergy);
+        break;
+      case ColumnKind::usage_fee:
+        if (!cell.empty()) usage_fee = cell;
+        break;
+      case ColumnKind::base_fee:
+        if (!cell.empty()) base_fee = cell;
+        break;
+      case ColumnKind::plant:
+        break;
+    }
+  }
+  // As in pricing: the fee cells stand for typed-over fees only with the fan-coil part.
+  if (fan_coil_given) {
+    request.fan_coil = std::move(fan_coil);
+    request.usage_fee_text = std::move(usage_fee);
+    request.base_fee_text = std::move(base_fee);
+  }
+  return request;
+}
+
 RowOutcome RowPricer::outcome(std::span<const std::string> cells,
                               std::span<const std::string> record) {
   const auto beyond = std::count_if(

@@ -42,6 +42,9 @@ class RowPricer {
   // `record` holds the row's cells as read; the result refers to storage of the pricer's, valid
   // until the next call.
   PricedRow price(std::size_t number, std::span<const std::string> record);
+  // A priced row's cells, one per column, as the texts of the one run that prices the same
+  // plant: what the row's calculation sheet lists. Rows are priced without it, for speed.
+  [[nodiscard]] PlantRequest request_of(std::span<const std::string> cells) const;
 
  private:
   // Where one column's cell goes in the request.

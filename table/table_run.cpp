@@ -9,8 +9,10 @@
 
 #include "calculator/exit_status.h"
 #include "model/file_paths.h"
+#include "sheet/sheet_date.h"
 #include "table/table_destination.h"
 #include "table/table_records.h"
+#include "table/plant_sheets.h"
 #include "table/table_rows.h"
 #include "table/table_sinks.h"
 #include "table/table_template.h"
@@ -83,6 +85,16 @@ int price_table(const TableSource& input, TableSink& sink, std::ostream& err) {
   return pricing.all_have_figures() ? exit_success : exit_rejected;
 }
 
+// The table priced into `priced`, and with --sheet each plant's sheet beside it.
+int price_with_sheets(const TableSource& input, const TableRequest& request, TableSink& priced,
+                      std::ostream& err) {
+  if (!request.calculation_sheets) return price_table(input, priced, err);
+  PlantSheets sheets(priced, *request.calculation_sheets,
+                     request.calculation_sheets_made_on.value_or(local_today()));
+  if (!sheets.open_error().empty()) return fail(err, sheets.open_error());
+  return price_table(input, sheets, err);
+}
+
 int price_into(TableSource input, const TableRequest& request, bool json, std::ostream& out,
                std::ostream& err) {
   input.sheet = request.sheet.value_or("");
@@ -91,11 +103,11 @@ int price_into(TableSource input, const TableRequest& request, bool json, std::o
   input.output_revocable = !json && request.output.has_value();
   if (json) {
     const auto sink = json_lines_sink(out, "standard output");
-    return price_table(input, *sink, err);
+    return price_with_sheets(input, request, *sink, err);
   }
   TableDestination destination(request.output.value_or(""), out);
   const auto sink = cells_sink(destination.writer(), [&] { return destination.finish(); });
-  return price_table(input, *sink, err);
+  return price_with_sheets(input, request, *sink, err);
 }
 
 }  // namespace

@@ -148,6 +148,20 @@ TEST(TableReading, RowsReadOnceComeToTheSingleRunsOutcome) {
 
     const PricedRow priced = pricer.price(row, cells);
     ++kinds[priced.outcome.index()];
+    // The texts a row's sheet lists are those of the run it stands for.
+    const PlantRequest texts = pricer.request_of(priced.cells);
+    for (const CostField& field : cost_fields) {
+      ASSERT_EQ(texts.cost.*field.text, request.cost.*field.text) << row;
+    }
+    ASSERT_EQ(texts.cost.base_fee_mode, request.cost.base_fee_mode) << row;
+    ASSERT_EQ(texts.fan_coil.has_value(), request.fan_coil.has_value()) << row;
+    if (request.fan_coil) {
+      for (const auto& option : fan_coil_field_catalogue) {
+        ASSERT_EQ(*texts.fan_coil.*option.text, *request.fan_coil.*option.text) << row;
+      }
+    }
+    ASSERT_EQ(texts.usage_fee_text, request.usage_fee_text) << row;
+    ASSERT_EQ(texts.base_fee_text, request.base_fee_text) << row;
     if (const auto expected = rejection_by_texts(request)) {
       const auto* rejection = std::get_if<Rejection>(&priced.outcome);
       ASSERT_NE(rejection, nullptr) << row;

@@ -79,7 +79,9 @@ TEST(CalculatorHelp, ListsEveryOptionAndTheExitStatuses) {
                              "--low-power-kw",
                              "--usage-fee",
                              "--base-fee",
-                             "--json"}) {
+                             "--json",
+                             "--sheet",
+                             "--sheet-date"}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
   EXPECT_NE(result.out.find("Exit status"), std::string::npos);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "model/field_texts.h"
 #include "model/numbers.h"
 #include "model/unit_prices.h"
+#include "sheet/sheet_date.h"
 #include "sheet/step_lines.h"
 #include "tests/model/example_plant.h"
 
@@ -25,6 +27,9 @@ Calculation calculation_of(const CostTexts& texts) {
   const auto steps = std::get<UnitPriceSteps>(compute_unit_price_steps(inputs));
   return Calculation{steps, unit_prices_of(steps, inputs.base_fee_mode), {}, inputs};
 }
+
+constexpr std::chrono::year_month_day made_on{std::chrono::year{2026}, std::chrono::month{3},
+                                              std::chrono::day{5}};
 
 // The fees at two shares besides the plant's own, enough to see rows and marks.
 std::vector<ShareFigures> shares_of(const Calculation& plant) {
@@ -41,7 +46,7 @@ SheetPlant plant_of(const CostTexts& cost) {
 
 std::string sheet_of(const SheetPlant& plant) {
   const Calculation calculation = calculation_of(plant.cost);
-  return calculation_sheet(plant, calculation, shares_of(calculation));
+  return calculation_sheet(plant, calculation, shares_of(calculation), made_on);
 }
 
 bool holds(const std::string& page, const std::string& text) {
@@ -150,7 +155,7 @@ TEST(CalculationSheet, TextsFromTheInputShowAsText) {
       fan_coil, fan_coil_caption(fan_coil.model_name),
       std::get<FanCoilPrices>(compute_fan_coil_prices(fan_coil, 0.652, 4.348, BaseFeeMode::ByArea)),
       "0.652", "4.348"};
-  const std::string page = calculation_sheet(plant, calculation, shares_of(calculation));
+  const std::string page = calculation_sheet(plant, calculation, shares_of(calculation), made_on);
 
   EXPECT_FALSE(holds(page, "<script"));
   EXPECT_FALSE(holds(page, "<img"));
@@ -172,7 +177,7 @@ TEST(CalculationSheet, FanCoilPricesWithTheFeesTheyStartFrom) {
                                        std::get<FanCoilPrices>(compute_fan_coil_prices(
                                            fan_coil, 0.681, 62.118, BaseFeeMode::ByEnergy)),
                                        "0.681", "62.118"};
-  const std::string page = calculation_sheet(plant, calculation, shares_of(calculation));
+  const std::string page = calculation_sheet(plant, calculation, shares_of(calculation), made_on);
 
   EXPECT_TRUE(holds(page, "<h2>五、FP-68型风机盘管的时间单价：</h2>"));
   EXPECT_TRUE(holds(page,
@@ -189,6 +194,142 @@ TEST(CalculationSheet, FanCoilPricesWithTheFeesTheyStartFrom) {
       holds(page, "<td class=\"formula\">2.4 × 0.681</td><td class=\"figure fee\">1.634</td>"));
   EXPECT_TRUE(
       holds(page, "<td class=\"formula\">3.3 × 62.118</td><td class=\"figure fee\">204.989</td>"));
+}
+
+// The fan-coil example priced from the given fees under the plant's basis.
+Calculation with_fan_coil(const SheetPlant& plant, double usage_fee, double base_fee) {
+  Calculation calculation = calculation_of(plant.cost);
+  const FanCoilInputs fan_coil = fan_coil_inputs_from_texts(*plant.fan_coil);
+  calculation.fan_coil =
+      FanCoilResult{fan_coil, fan_coil_caption(fan_coil.model_name),
+                    std::get<FanCoilPrices>(compute_fan_coil_prices(fan_coil, usage_fee, base_fee,
+                                                                    plant.cost.base_fee_mode)),
+                    format_price(usage_fee), format_price(base_fee)};
+  return calculation;
+}
+
+// The two factors a reader cannot see the reason for are explained under their rows: the
+// usage fee's 2 always, the fan-coil base fee's 10 only where the area basis applies it.
+TEST(CalculationSheet, TheFixedFactorsAreExplainedUnderTheirRows) {
+  struct Case {
+    BaseFeeMode mode;
+    double base_fee;
+    const char* monthly_row;
+    bool area_note;
+  };
+  const Case cases[] = {
+      {BaseFeeMode::ByEnergy, 4.25, "<td class=\"formula\">3.3 × 4.25</td>", false},
+      {BaseFeeMode::ByArea, 1.2, "<td class=\"formula\">(3.3 × 1.2) × 10</td>", true},
+  };
+  for (const Case& c : cases) {
+    const SheetPlant plant{"", example_plant_texts(c.mode),
+                           FanCoilTexts{"FP-68", "4.2", "3.3", "2.4"}};
+    const Calculation calculation = with_fan_coil(plant, 0.681, c.base_fee);
+    const std::string page = calculation_sheet(plant, calculation, shares_of(calculation), made_on);
+
+    const std::size_t step14 = page.find("<td class=\"formula\">2 × (326.15 × 0.001)</td>");
+    const std::size_t usage_note = page.find(
+        "<tr class=\"explain\"><td></td><td colspan=\"4\">说明：式中的 2 "
+        "是使用费的固定系数");
+    const std::size_t step15 = page.find("<td class=\"figure\">15</td>");
+    ASSERT_NE(step14, std::string::npos);
+    EXPECT_LT(step14, usage_note);  // right under step 14, before step 15
+    EXPECT_LT(usage_note, step15);
+
+    const std::size_t monthly = page.find(c.monthly_row);
+    ASSERT_NE(monthly, std::string::npos) << c.monthly_row;
+    const std::size_t area_note = page.find("每千瓦中档换热功率按 10 平方米服务面积计");
+    EXPECT_EQ(area_note != std::string::npos, c.area_note);
+    if (c.area_note) {
+      EXPECT_LT(monthly, area_note);  // the row under it, in the same table
+      EXPECT_LT(area_note, page.find("</table>", monthly));
+    }
+  }
+}
+
+TEST(CalculationSheet, SignatureLinesWithTheDayTheSheetWasMade) {
+  const std::string page = sheet_of(plant_of(example_plant_texts(BaseFeeMode::ByEnergy)));
+  EXPECT_TRUE(holds(page,
+                    "<div class=\"sign block\"><span>编制：<span class=\"blank\"></span></span>"
+                    "<span>审核：<span class=\"blank\"></span></span>"
+                    "<span>日期：2026年3月5日</span></div>\n</section>\n</body>"));
+}
+
+TEST(SheetDate, ReadsRealCalendarDatesOnly) {
+  using namespace std::chrono;
+  const std::pair<const char*, std::optional<year_month_day>> cases[] = {
+      {"2026-12-25", year{2026} / 12 / 25},
+      {"2024-02-29", year{2024} / 2 / 29},  // a leap year
+      {"2000-02-29", year{2000} / 2 / 29},  // divisible by 400
+      {"0001-01-01", year{1} / 1 / 1},
+      {"9999-12-31", year{9999} / 12 / 31},
+      {"2025-02-29", std::nullopt},  // not a leap year
+      {"1900-02-29", std::nullopt},  // divisible by 100 only
+      {"2026-04-31", std::nullopt},
+      {"2026-13-01", std::nullopt},
+      {"2026-00-10", std::nullopt},
+      {"2026-01-00", std::nullopt},
+      {"0000-01-01", std::nullopt},
+      {"2026-1-05", std::nullopt},
+      {"2026-01-5", std::nullopt},
+      {"26-01-05", std::nullopt},
+      {"2026/01/05", std::nullopt},
+      {"2026-01-05 ", std::nullopt},
+      {" 2026-01-05", std::nullopt},
+      {"+026-01-05", std::nullopt},
+      {"2026-+1-05", std::nullopt},
+      {"20260105", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [text, date] : cases) EXPECT_EQ(sheet_date_of(text), date) << text;
+}
+
+TEST(SheetDate, WrittenTheChineseWay) {
+  using namespace std::chrono;
+  EXPECT_EQ(sheet_date_text(year{2026} / 1 / 5), "2026年1月5日");
+  EXPECT_EQ(sheet_date_text(year{2026} / 12 / 25), "2026年12月25日");
+  EXPECT_TRUE(local_today().ok());
+}
+
+// A table's sheets are one page: each plant's sheet a section, the rows without one listed at
+// the end, every text from the table escaped.
+TEST(SheetsOfATable, OneSectionPerPlantAndTheRowsWithoutOne) {
+  SheetPlant first = plant_of(example_plant_texts(BaseFeeMode::ByEnergy));
+  first.plant_name = "一号楼";
+  first.table_row = 1;
+  SheetPlant second = plant_of(example_plant_texts(BaseFeeMode::ByArea));
+  second.table_row = 3;  // no name
+  const Calculation energy = calculation_of(first.cost);
+  const Calculation area = calculation_of(second.cost);
+  const std::string page =
+      sheets_start() + plant_sheet(first, energy, shares_of(energy), made_on) +
+      plant_sheet(second, area, shares_of(area), made_on) + rows_without_sheet_start() +
+      row_without_sheet({2, "<b>二号楼</b>", "输入被拒", "work-days：错误！"}) +
+      rows_without_sheet_end() + sheets_end();
+
+  EXPECT_TRUE(page.starts_with("<!DOCTYPE html>"));
+  EXPECT_TRUE(holds(page, "<title>中央空调收费单价测算表</title>"));
+  EXPECT_TRUE(holds(page, ".sheet + .sheet, .without { break-before: page;"));
+  const std::size_t one = page.find(
+      "<section class=\"sheet\">\n<h1>中央空调收费单价测算表</h1>\n"
+      "<p class=\"plant\">一号楼<span class=\"row\">（项目表第 1 行）</span></p>");
+  const std::size_t three = page.find(
+      "<section class=\"sheet\">\n<h1>中央空调收费单价测算表</h1>\n"
+      "<p class=\"plant\"><span class=\"row\">（项目表第 3 行）</span></p>");
+  const std::size_t without = page.find("<section class=\"without\">");
+  ASSERT_NE(one, std::string::npos);
+  ASSERT_NE(three, std::string::npos);
+  EXPECT_LT(one, three);
+  EXPECT_LT(three, without);
+  EXPECT_NE(page.find("元/月·KW", one), std::string::npos);
+  // Each its own figures: the energy basis's base fee in the first, the area's in the second.
+  EXPECT_LT(page.find("62.1182857142857", one), three);
+  EXPECT_GT(page.find("4.34828", one), three);
+  EXPECT_TRUE(
+      holds(page,
+            "<tr><td class=\"figure\">2</td><td class=\"typed\">&lt;b&gt;二号楼&lt;/b&gt;</td>"
+            "<td>输入被拒</td><td>work-days：错误！</td></tr>"));
+  EXPECT_TRUE(page.ends_with("</table>\n</section>\n</body>\n</html>\n"));
 }
 
 TEST(CalculationSheet, InputFiguresAreTheDoublesTheCalculationRead) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # print_sheet_test.sh ACFEE_CALC WORK_DIR NAME [OPTIONS...] — writes the worked example's sheet
 # with acfee-calc and the given options, prints it to PDF in chromium, and checks with poppler
-# that it is A4, at most two pages, and holds the title and the fees the plain output shows.
+# that it is A4, at most two pages, and holds the title, the fees the plain output shows, the
+# explanation of the usage fee's factor (and under the area basis of the fan-coil base fee's),
+# and the signature lines with the date given.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/report-errors.sh"
 calc=$1
@@ -21,7 +23,8 @@ page="$work/$name.html"
 pdf="$work/$name.pdf"
 fail() { echo "FAIL ($name): $*" >&2; exit 1; }
 
-plain=$("$calc" "${worked_example[@]}" "$@" --sheet "$page" --plant-name "示例大厦 <A&B>")
+plain=$("$calc" "${worked_example[@]}" "$@" --sheet "$page" --plant-name "示例大厦 <A&B>" \
+  --sheet-date 2026-12-25)
 "$here/print_to_pdf.sh" "$page" "$pdf"
 
 info=$(pdfinfo "$pdf")
@@ -46,4 +49,18 @@ done <<<"$plain"
 for figure in 278 222.4 322.4 3.75 326.15 15000 20000 97.845 23482.8 43482.8 0.001 0.6523; do
   expect "$figure"
 done
+expect "式中的 2 是使用费的固定系数"
+expect "编制："
+expect "审核："
+expect "日期：2026年12月25日"
+# The signature lines close the sheet: on its last page, after everything else.
+last=$(pdftotext -f "$pages" -l "$pages" -layout "$pdf" -)
+[[ $(grep -v '^[[:space:]]*$' <<<"$last" | tail -1) == *"日期：2026年12月25日"* ]] ||
+  fail "the signature lines are not at the end of the last page"
+args=" $* "
+if [[ "$args" == *" --basis area "* && "$args" == *" --fan-coil-model "* ]]; then
+  expect "每千瓦中档换热功率按 10 平方米服务面积计"
+elif grep -qF "平方米服务面积计" <<<"$text"; then
+  fail "the factor 10 is explained where it does not apply"
+fi
 echo "ok ($name): $pages page(s), A4"
