@@ -65,6 +65,11 @@ std::optional<std::string> finish_table_options(const CLI::App& app, TableReques
   if (request.table && request.table->empty())
     return "--table needs a FILE, or - for standard input";
   if (output_given && request.output->empty()) return "--output needs a FILE";
+  // The priced table would replace the user's own table, and with it every cell as typed.
+  if (output_given && request.table && *request.table != "-" &&
+      same_file(*request.table, *request.output)) {
+    return "--output names the table being read: " + *request.output;
+  }
   for (const CLI::Option* option : app.get_options()) {
     const std::string name = option->get_name();
     if (option->count() == 0 || name == "--table" || name == "--table-sheet" ||

@@ -280,6 +280,19 @@ TEST_F(TableFiles, FileErrorsNameTheFile) {
   EXPECT_EQ(result.err, "acfee-calc: cannot write " + unwritable + ": No such file or directory\n");
 }
 
+TEST_F(TableFiles, TheOutputNeverReplacesTheTableBeingRead) {
+  const std::string table = "plant," + cost_header + "\nA," + worked_cells + "\n";
+  const std::string input = write("in.csv", table);
+  for (const std::string& output : {input, (dir_ / "." / "in.csv").string()}) {
+    const CalculatorRun result = run({"--table", input, "--output", output});
+    EXPECT_EQ(result.status, 1) << output;
+    EXPECT_TRUE(
+        result.err.starts_with("acfee-calc: --output names the table being read: " + output + "\n"))
+        << result.err;
+    EXPECT_EQ(read(input), table);
+  }
+}
+
 TEST_F(TableFiles, TheTemplateRoundTrips) {
   const std::string file = (dir_ / "template.csv").string();
   ASSERT_EQ(run({"--table-template", file}).status, 0);
