@@ -2,14 +2,47 @@
 
 #include <iostream>
 
-#include "cli/calculation.h"
+#include "calculator/calculate.h"
+#include "calculator/first_rejection.h"
 #include "cli/output.h"
 #include "cli/request.h"
-#include "cli/sheet_run.h"
-#include "cli/table_run.h"
-#include "cli/wizard_checks.h"
+#include "sheet/sheet_run.h"
+#include "table/table_run.h"
 
 namespace acfee {
+namespace {
+
+int report_no_result(const CalculatorRequest& request, const ShareNoResult& at, std::ostream& out,
+                     std::ostream& err) {
+  request.json ? print_no_result_json(at.reason, out) : print_no_result(at.reason, err);
+  err << "acfee-calc: at the metered share " << at.metered_percent_text << "%\n";
+  return exit_no_result;
+}
+
+// The figures, after the sweep and the sheet when asked for.
+int print_plant(const CalculatorRequest& request, const Calculation& figures, std::ostream& out,
+                std::ostream& err) {
+  const auto sheet_run = run_sheet_requests(request, request.sheet, figures);
+  if (const auto* at = std::get_if<ShareNoResult>(&sheet_run)) {
+    return report_no_result(request, *at, out, err);
+  }
+  if (const auto* failure = std::get_if<SheetWriteFailure>(&sheet_run)) {
+    err << "acfee-calc: cannot write the calculation sheet " << failure->path << ": "
+        << failure->why << '\n';
+    return exit_usage_error;
+  }
+  const auto& sweep = std::get<std::vector<ShareFigures>>(sheet_run);
+  if (request.json) {
+    print_figures_json(figures, out, sweep);
+  } else if (request.sheet.sweep_shares) {
+    print_sweep(sweep, figures.prices.base_fee_unit, out);
+  } else {
+    print_figures(figures, out);
+  }
+  return exit_success;
+}
+
+}  // namespace
 
 int run_calculator(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   const ParsedCommandLine parsed = parse_command_line(argc, argv, out, err);
@@ -26,19 +59,7 @@ int run_calculator(int argc, const char* const* argv, std::ostream& out, std::os
     request.json ? print_no_result_json(*reason, out) : print_no_result(*reason, err);
     return exit_no_result;
   }
-  const auto& figures = std::get<Calculation>(calculation);
-
-  const auto sheet_run = run_sheet_requests(request, figures, out, err);
-  if (const int* status = std::get_if<int>(&sheet_run)) return *status;
-  const auto& sweep = std::get<std::vector<ShareFigures>>(sheet_run);
-  if (request.json) {
-    print_figures_json(figures, out, sweep);
-  } else if (request.sheet.sweep_shares) {
-    print_sweep(sweep, figures.prices.base_fee_unit, out);
-  } else {
-    print_figures(figures, out);
-  }
-  return exit_success;
+  return print_plant(request, std::get<Calculation>(calculation), out, err);
 }
 
 }  // namespace acfee

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "acfee_version.h"
-#include "cli/field_options.h"
 #include "cli/request.h"
 #include "cli/sheet_options.h"
 #include "cli/table_options.h"
+#include "model/field_catalogue.h"
 
 namespace acfee {
 namespace {
@@ -69,7 +69,7 @@ std::string group_of(std::string_view page) {
 
 template <typename Texts, std::size_t N>
 std::vector<CLI::Option*> add_field_options(CLI::App& app,
-                                            const std::array<FieldOption<Texts>, N>& options,
+                                            const std::array<CatalogueField<Texts>, N>& options,
                                             Texts& texts) {
   std::vector<CLI::Option*> added;
   for (const auto& option : options) {
@@ -123,14 +123,14 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
 
   CLI::App app{std::string(description), "acfee-calc"};
   app.footer(std::string(footer));
-  add_field_options(app, cost_field_options, request.cost);
+  add_field_options(app, cost_field_catalogue, request.cost);
   app.add_option("--basis", basis,
                  "charging basis of the base fee: energy (per kW) or area "
                  "(per square metre) [Frm_n_dj Opt1/Opt2]")
       ->check(CLI::IsMember({"energy", "area"}))
       ->capture_default_str()
       ->group(group_of("Frm_n_dj"));
-  const auto fan_coil_options = add_field_options(app, fan_coil_field_options, fan_coil);
+  const auto fan_coil_options = add_field_options(app, fan_coil_field_catalogue, fan_coil);
   const std::string fee_group = "Result page fees typed over (page frm_dj)";
   auto* usage_fee_option =
       app.add_option("--usage-fee", usage_fee, "usage fee text for the fan-coil prices [Txt1(0)]")

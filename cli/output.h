@@ -5,11 +5,10 @@
 #include <span>
 #include <string_view>
 
-#include "cli/calculation.h"
-#include "cli/table_rows.h"
-#include "cli/wizard_checks.h"
+#include "calculator/first_rejection.h"
+#include "calculator/metered_shares.h"
+#include "model/calculation.h"
 #include "model/no_result.h"
-#include "sheet/metered_shares.h"
 
 namespace acfee {
 
@@ -30,8 +29,5 @@ void print_figures_json(const Calculation& calculation, std::ostream& out,
                         std::span<const ShareFigures> sweep = {});
 void print_rejection_json(const Rejection& rejection, std::ostream& out);
 void print_no_result_json(NoResult reason, std::ostream& out);
-// One row of a table as JSON Lines: the object a single run prints, after the row's number, its
-// plant name and its result.
-void print_table_row_json(const PricedRow& row, std::ostream& out);
 
 }  // namespace acfee

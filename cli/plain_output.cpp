@@ -1,7 +1,7 @@
 #include <string_view>
 
-#include "cli/field_options.h"
 #include "cli/output.h"
+#include "model/field_catalogue.h"
 #include "model/numbers.h"
 #include "model/page_captions.h"
 

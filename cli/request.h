@@ -2,29 +2,16 @@
 
 #include <optional>
 #include <ostream>
-#include <string>
 
-#include "cli/sheet_options.h"
-#include "cli/table_request.h"
-#include "model/field_texts.h"
+#include "calculator/exit_status.h"
+#include "calculator/plant_request.h"
+#include "sheet/sheet_request.h"
+#include "table/table_request.h"
 
 namespace acfee {
 
-enum ExitStatus : int {
-  exit_success = 0,
-  exit_usage_error = 1,
-  exit_rejected = 2,
-  exit_no_result = 3,
-};
-
-// What one run of acfee-calc is asked: the texts of the wizard's fields, exactly as given.
-struct CalculatorRequest {
-  CostTexts cost;                        // an option left out is an empty field
-  std::optional<FanCoilTexts> fan_coil;  // present when any fan-coil option is given
-  // Fee texts standing for what was typed over on the result page; absent means the page's own
-  // "0.00#" texts of the computed fees.
-  std::optional<std::string> usage_fee_text;
-  std::optional<std::string> base_fee_text;
+// What one run of acfee-calc is asked: the plant's field texts, and what to do with them.
+struct CalculatorRequest : PlantRequest {
   bool json = false;
   SheetRequest sheet;  // the metered-share table and the calculation sheet
   TableRequest table;  // a plant table instead of the fields

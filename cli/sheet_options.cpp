@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <variant>
 
-#include "sheet/metered_shares.h"
+#include "calculator/metered_shares.h"
 
 namespace acfee {
 

@@ -1,21 +1,13 @@
 #pragma once
 // The options of the metered-share table and the calculation sheet, registered in one block.
 
-#include <optional>
-#include <string>
-#include <vector>
+#include "sheet/sheet_request.h"
 
 namespace CLI {
 class App;
 }
 
 namespace acfee {
-
-struct SheetRequest {
-  std::optional<std::vector<std::string>> sweep_shares;  // --sweep-metered, the shares' texts
-  std::optional<std::string> sheet_path;                 // --sheet
-  std::string plant_name;                                // --plant-name, for the sheet only
-};
 
 // --sweep-metered FROM:TO:STEP, --sheet FILE, --plant-name TEXT. A malformed range is a usage
 // error of the parse, naming the option.

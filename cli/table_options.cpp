@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "cli/table_destination.h"
+#include "table/table_destination.h"
 
 namespace acfee {
 

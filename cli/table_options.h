@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/table_request.h"
+#include "table/table_request.h"
 
 namespace CLI {
 class App;

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/table_run.h"
 #include "table/csv_records.h"
+#include "table/table_run.h"
 #include "table/table_text.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "model/field_catalogue.h"
 #include "model/numbers.h"
 #include "model/page_captions.h"
 #include "sheet/html.h"
@@ -154,6 +155,20 @@ std::string price_row(std::string_view caption, std::string_view formula, double
          cell(format_price(price), "figure fee") + cell(unit, "unit") + "</tr>\n";
 }
 
+// The fan-coil page's fields as typed: the model across the row, each power with its unit.
+std::string fan_coil_inputs(const FanCoilTexts& typed) {
+  std::string rows;
+  for (const FanCoilCatalogueField& field : fan_coil_field_catalogue) {
+    if (field.text == &FanCoilTexts::model_name) {
+      rows += "<tr>" + cell(field.caption) + "<td colspan=\"3\" class=\"typed\">" +
+              escaped(typed.model_name) + "</td></tr>\n";
+    } else {
+      rows += typed_row(field.caption, typed.*field.text, field.unit);
+    }
+  }
+  return rows;
+}
+
 std::string fan_coil_section(const SheetPlant& plant, const FanCoilResult& fan_coil,
                              BaseFeeMode mode, std::string_view base_fee_unit) {
   const FanCoilTexts& typed = *plant.fan_coil;
@@ -167,11 +182,7 @@ std::string fan_coil_section(const SheetPlant& plant, const FanCoilResult& fan_c
       mode == BaseFeeMode::ByArea ? "(" + middle + base + ") × 10" : middle + base;
 
   return "<div class=\"block\">\n<h2>五、" + escaped(fan_coil.caption) + "</h2>\n<table>\n" +
-         "<tr>" + cell(captions::fan_coil_model) + "<td colspan=\"3\" class=\"typed\">" +
-         escaped(typed.model_name) + "</td></tr>\n" +
-         typed_row(captions::high_power, typed.high_power_kw, captions::power_unit) +
-         typed_row(captions::middle_power, typed.middle_power_kw, captions::power_unit) +
-         typed_row(captions::low_power, typed.low_power_kw, captions::power_unit) +
+         fan_coil_inputs(typed) +
          typed_row("所用使用费：", fan_coil.usage_fee_text, captions::usage_fee_unit,
                    fee_source(plant.usage_fee_typed_over)) +
          typed_row("所用基本费：", fan_coil.base_fee_text, base_fee_unit,

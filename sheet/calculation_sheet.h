@@ -10,9 +10,9 @@
 #include <span>
 #include <string>
 
+#include "calculator/metered_shares.h"
 #include "model/calculation.h"
 #include "model/field_texts.h"
-#include "sheet/metered_shares.h"
 
 namespace acfee {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The captions and units the five cost pages show beside their fields, page by page, so the sheet
-// lists every input the way the user typed it in.
+// lists every input the way the user typed it in. Taken from the field catalogue.
 
 #include <span>
 #include <string>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/field_texts.h"
+#include "model/page_captions.h"
 
 namespace acfee {
 
@@ -27,7 +28,7 @@ struct CostPageCaptions {
 std::span<const CostPageCaptions> cost_page_captions();
 
 // The charging-basis group of the output page: the frame's caption and each option's caption.
-inline constexpr std::string_view basis_caption = "选择取基本方式";
+inline constexpr std::string_view basis_caption = captions::basis_frame;
 std::string_view basis_option_caption(BaseFeeMode mode);
 
 }  // namespace acfee

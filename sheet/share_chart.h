@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "sheet/metered_shares.h"
+#include "calculator/metered_shares.h"
 
 namespace acfee {
 

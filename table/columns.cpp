@@ -2,39 +2,37 @@
 
 #include <algorithm>
 
-namespace acfee {
+#include "model/field_catalogue.h"
+#include "model/page_captions.h"
 
-// The order of the wizard: its pages, and on each page its fields by index.
-const std::array<TableColumn, 24> table_columns{{
-    {"cooling-pump-kw", "冷却水泵输入总功率", ColumnKind::cost_field},
-    {"chilled-pump-kw", "冷冻水泵输入总功率", ColumnKind::cost_field},
-    {"cooling-tower-kw", "冷却水塔输入总功率", ColumnKind::cost_field},
-    {"chiller-input-kw", "制冷主机输入总功率", ColumnKind::cost_field},
-    {"power-price", "电力单价", ColumnKind::cost_field},
-    {"staff-wages", "中央空调运行人员月总工资", ColumnKind::cost_field},
-    {"work-days", "运行人员每月上班时间天数", ColumnKind::cost_field},
-    {"operating-profit", "中央空调运行管理计提利润", ColumnKind::cost_field},
-    {"makeup-water", "月补充水总量", ColumnKind::cost_field},
-    {"water-price", "补充水单价", ColumnKind::cost_field},
-    {"depreciation", "每月计提设备折旧", ColumnKind::cost_field},
-    {"maintenance-fund", "每月计提维修基金", ColumnKind::cost_field},
-    {"management-profit", "每月计提管理利润", ColumnKind::cost_field},
-    {"chiller-output-kw", "制冷主机输出能量总功率", ColumnKind::cost_field},
-    {"served-area", "中央空调负荷总建筑面积", ColumnKind::cost_field},
-    {"metered-percent", "中央空调按量收费的比例", ColumnKind::cost_field},
-    {"basis", "选择取基本方式", ColumnKind::basis},
-    {"fan-coil-model", "风机盘管型号", ColumnKind::fan_coil_field},
-    {"high-power-kw", "高档换热功率", ColumnKind::fan_coil_field},
-    {"middle-power-kw", "中档换热功率", ColumnKind::fan_coil_field},
-    {"low-power-kw", "低档换热功率", ColumnKind::fan_coil_field},
-    {"usage-fee", "使用费", ColumnKind::usage_fee},
-    {"base-fee", "基本费", ColumnKind::base_fee},
-    {"plant", "名称", ColumnKind::plant},
-}};
+namespace acfee {
 
 namespace {
 
 constexpr std::string_view closing_colon = "：";
+
+std::string_view without_colon(std::string_view caption) {
+  if (caption.ends_with(closing_colon)) caption.remove_suffix(closing_colon.size());
+  return caption;
+}
+
+// The fields of the catalogue in the order of the wizard, its pages and on each page its fields
+// by index; between them the basis, after them the fees typed over and the plant's name.
+std::array<TableColumn, 24> columns_of_the_catalogue() {
+  std::array<TableColumn, 24> columns{};
+  std::size_t at = 0;
+  for (const CostCatalogueField& field : cost_field_catalogue) {
+    columns.at(at++) = {field.name, without_colon(field.caption), ColumnKind::cost_field};
+  }
+  columns.at(at++) = {"basis", captions::basis_frame, ColumnKind::basis};
+  for (const FanCoilCatalogueField& field : fan_coil_field_catalogue) {
+    columns.at(at++) = {field.name, without_colon(field.caption), ColumnKind::fan_coil_field};
+  }
+  columns.at(at++) = {"usage-fee", without_colon(captions::usage_fee), ColumnKind::usage_fee};
+  columns.at(at++) = {"base-fee", without_colon(captions::base_fee), ColumnKind::base_fee};
+  columns.at(at) = {"plant", "名称", ColumnKind::plant};
+  return columns;
+}
 
 std::string_view trim_blanks(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
@@ -57,6 +55,8 @@ const TableColumn* column_named(std::string_view cell) {
 }
 
 }  // namespace
+
+const std::array<TableColumn, 24> table_columns = columns_of_the_catalogue();
 
 bool TableHeader::has(ColumnKind kind) const {
   return std::any_of(columns.begin(), columns.end(),

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/base_fee_mode.h"
+#include "model/page_captions.h"
 
 namespace acfee {
 
@@ -50,7 +51,7 @@ HeaderMatch match_header(std::span<const std::string> cells);
 std::optional<BaseFeeMode> basis_of_cell(std::string_view cell);
 
 // The caption of each charging basis, as its option button shows it.
-inline constexpr std::string_view by_energy_caption = "按能量取基本费";
-inline constexpr std::string_view by_area_caption = "按面积取基本费";
+inline constexpr std::string_view by_energy_caption = captions::by_energy;
+inline constexpr std::string_view by_area_caption = captions::by_area;
 
 }  // namespace acfee

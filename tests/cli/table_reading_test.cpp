@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "calculator/calculate.h"
 #include "checks/page_checks.h"
-#include "cli/calculation.h"
-#include "cli/field_options.h"
-#include "cli/table_rows.h"
+#include "model/field_catalogue.h"
 #include "table/columns.h"
+#include "table/table_rows.h"
 
 namespace acfee {
 namespace {
@@ -56,7 +56,7 @@ std::string pick(std::mt19937_64& rng, const std::vector<std::string>& pool) {
 }
 
 // The wizard's order over the texts, page by page, the fan-coil page last.
-std::optional<Rejection> rejection_by_texts(const CalculatorRequest& request) {
+std::optional<Rejection> rejection_by_texts(const PlantRequest& request) {
   const CostTexts& cost = request.cost;
   const auto judged = [](std::string_view page, const CheckResult& result) {
     return result.accepted ? std::optional<Rejection>()
@@ -65,28 +65,28 @@ std::optional<Rejection> rejection_by_texts(const CalculatorRequest& request) {
                                        result.focus_index, result.message};
   };
   if (auto r =
-          judged("Frm_d_dj", check_d_dj(page_texts<5>(cost_field_options, "Frm_d_dj", cost)))) {
+          judged("Frm_d_dj", check_d_dj(page_texts<5>(cost_field_catalogue, "Frm_d_dj", cost)))) {
     return r;
   }
   if (auto r =
-          judged("Frm_r_dj", check_r_dj(page_texts<3>(cost_field_options, "Frm_r_dj", cost)))) {
+          judged("Frm_r_dj", check_r_dj(page_texts<3>(cost_field_catalogue, "Frm_r_dj", cost)))) {
     return r;
   }
   if (auto r =
-          judged("Frm_s_dj", check_s_dj(page_texts<2>(cost_field_options, "Frm_s_dj", cost)))) {
+          judged("Frm_s_dj", check_s_dj(page_texts<2>(cost_field_catalogue, "Frm_s_dj", cost)))) {
     return r;
   }
-  if (auto r =
-          judged("Frm_qt_dj", check_qt_dj(page_texts<3>(cost_field_options, "Frm_qt_dj", cost)))) {
+  if (auto r = judged("Frm_qt_dj",
+                      check_qt_dj(page_texts<3>(cost_field_catalogue, "Frm_qt_dj", cost)))) {
     return r;
   }
-  if (auto r = judged("Frm_n_dj", check_n_dj(page_texts<3>(cost_field_options, "Frm_n_dj", cost),
+  if (auto r = judged("Frm_n_dj", check_n_dj(page_texts<3>(cost_field_catalogue, "Frm_n_dj", cost),
                                              cost.base_fee_mode))) {
     return r;
   }
   if (!request.fan_coil) return std::nullopt;
   return judged("Frm_fpcs",
-                check_fpcs(page_texts<4>(fan_coil_field_options, "Frm_fpcs", *request.fan_coil)));
+                check_fpcs(page_texts<4>(fan_coil_field_catalogue, "Frm_fpcs", *request.fan_coil)));
 }
 
 std::uint64_t bits(double x) {
@@ -96,10 +96,10 @@ std::uint64_t bits(double x) {
 TEST(TableReading, RowsReadOnceComeToTheSingleRunsOutcome) {
   // Every column, in an order of its own: the row's cells do not come in the wizard's order.
   std::vector<std::string> header = {"basis", "usage-fee", "base-fee"};
-  for (auto it = cost_field_options.rbegin(); it != cost_field_options.rend(); ++it) {
+  for (auto it = cost_field_catalogue.rbegin(); it != cost_field_catalogue.rend(); ++it) {
     header.emplace_back(it->name);
   }
-  for (const auto& option : fan_coil_field_options) header.emplace_back(option.name);
+  for (const auto& option : fan_coil_field_catalogue) header.emplace_back(option.name);
   const HeaderMatch match = match_header(header);
   ASSERT_TRUE(match.header) << match.error;
   RowPricer pricer(*match.header);
@@ -113,7 +113,7 @@ TEST(TableReading, RowsReadOnceComeToTheSingleRunsOutcome) {
   for (std::size_t row = 1; row <= 20000; ++row) {
     // Mostly the worked example's kind of figures, so that many rows get past every page.
     std::vector<std::string> cells(header.size());
-    CalculatorRequest request;
+    PlantRequest request;
     const bool by_area = rng() % 2 == 0;
     cells[0] = by_area ? "area" : "energy";
     request.cost.base_fee_mode = by_area ? BaseFeeMode::ByArea : BaseFeeMode::ByEnergy;
@@ -127,13 +127,13 @@ TEST(TableReading, RowsReadOnceComeToTheSingleRunsOutcome) {
     } else {
       for (std::size_t i = header.size() - 4; i < header.size(); ++i) cells[i].clear();
     }
-    for (std::size_t i = 3; i < 3 + cost_field_options.size(); ++i) {
-      request.cost.*cost_field_options[cost_field_options.size() - 1 - (i - 3)].text = cells[i];
+    for (std::size_t i = 3; i < 3 + cost_field_catalogue.size(); ++i) {
+      request.cost.*cost_field_catalogue[cost_field_catalogue.size() - 1 - (i - 3)].text = cells[i];
     }
     if (fan_coil) {
       FanCoilTexts& texts = request.fan_coil.emplace();
       for (std::size_t i = 0; i < 4; ++i) {
-        texts.*fan_coil_field_options[i].text = cells[header.size() - 4 + i];
+        texts.*fan_coil_field_catalogue[i].text = cells[header.size() - 4 + i];
       }
       if (!cells[1].empty()) request.usage_fee_text = cells[1];
       if (!cells[2].empty()) request.base_fee_text = cells[2];

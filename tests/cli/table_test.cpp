@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/table_run.h"
 #include "table/csv_records.h"
+#include "table/table_run.h"
 #include "tests/cli/calculator_runs.h"
 
 namespace acfee::testing {

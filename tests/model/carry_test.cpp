@@ -10,6 +10,7 @@
 #include <functional>
 #include <iomanip>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <variant>
@@ -30,6 +31,11 @@ struct Family {
   std::string name;
   Generator next;
 };
+
+// A family is shown by its name, so a test's name is the same in every build and on every system.
+void PrintTo(const Family& family, std::ostream* out) {
+  *out << family.name;
+}
 
 double short_decimal(std::mt19937_64& rng) {
   // Up to nine whole digits and up to four decimals, as money, powers and areas are typed.

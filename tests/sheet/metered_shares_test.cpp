@@ -1,7 +1,7 @@
 // The metered-share ranges: exact decimal shares, the range's last share, and every malformed or
 // out-of-bounds range turned away with a reason.
 
-#include "sheet/metered_shares.h"
+#include "calculator/metered_shares.h"
 
 #include <gtest/gtest.h>
 

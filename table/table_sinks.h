@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "cli/table_rows.h"
 #include "table/columns.h"
+#include "table/table_rows.h"
 #include "table/table_writer.h"
 
 namespace acfee {

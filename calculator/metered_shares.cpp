@@ -1,4 +1,4 @@
-#include "sheet/metered_shares.h"
+#include "calculator/metered_shares.h"
 
 #include <algorithm>
 #include <array>

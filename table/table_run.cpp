@@ -1,4 +1,4 @@
-#include "cli/table_run.h"
+#include "table/table_run.h"
 
 #include <filesystem>
 #include <fstream>
@@ -7,11 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "cli/table_destination.h"
-#include "cli/table_rows.h"
-#include "cli/table_sinks.h"
-#include "cli/table_template.h"
+#include "calculator/exit_status.h"
 #include "table/csv_records.h"
+#include "table/table_destination.h"
+#include "table/table_rows.h"
+#include "table/table_sinks.h"
+#include "table/table_template.h"
 #include "table/table_text.h"
 
 namespace acfee {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/request.h"
+#include "calculator/plant_request.h"
 #include "model/field_texts.h"
 #include "model/numbers.h"
 
@@ -19,7 +19,7 @@ struct Rejection {
 };
 
 // Every field of a request read once: the cost fields in the order of cost_fields, the fan-coil
-// fields in the order of fan_coil_field_options, present when the fan-coil prices are asked for.
+// fields in the order of fan_coil_field_catalogue, present when the fan-coil prices are asked for.
 struct RequestReadings {
   CostReadings cost;
   BaseFeeMode base_fee_mode = BaseFeeMode::ByEnergy;
@@ -28,7 +28,7 @@ struct RequestReadings {
 
 // Runs the pages' checks in the wizard's order, the fan-coil page's last and only when the
 // request asks for the fan-coil prices. Empty when every page is accepted.
-std::optional<Rejection> first_rejection(const CalculatorRequest& request);
+std::optional<Rejection> first_rejection(const PlantRequest& request);
 std::optional<Rejection> first_rejection(const RequestReadings& readings);
 
 }  // namespace acfee

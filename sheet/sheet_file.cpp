@@ -1,4 +1,4 @@
-#include "cli/sheet_file.h"
+#include "sheet/sheet_file.h"
 
 #include <cerrno>
 #include <cstdio>

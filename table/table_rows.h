@@ -9,9 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include "cli/calculation.h"
-#include "cli/request.h"
-#include "cli/wizard_checks.h"
+#include "calculator/calculate.h"
+#include "calculator/first_rejection.h"
+#include "calculator/plant_request.h"
 #include "model/no_result.h"
 #include "table/columns.h"
 
@@ -55,7 +55,7 @@ class RowPricer {
                                    std::span<const std::string> record);
 
   std::vector<Target> targets_;
-  CalculatorRequest request_;       // the fan-coil part of the row being priced
+  PlantRequest request_;            // the fan-coil part of the row being priced
   std::vector<std::string> cells_;  // a short row's cells, padded with empty ones
   std::ptrdiff_t plant_column_ = -1;
 };

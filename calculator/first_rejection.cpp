@@ -1,10 +1,10 @@
-#include "cli/wizard_checks.h"
+#include "calculator/first_rejection.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include "checks/page_checks.h"
-#include "cli/field_options.h"
+#include "model/field_catalogue.h"
 
 namespace acfee {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 // Where field i of `page` stands among `fields` (the order the readings come in), for every i:
 // looked up once, as a table is priced row after row.
 template <std::size_t N, typename Texts, std::size_t M, typename Fields>
-std::array<std::size_t, N> positions_of(const std::array<FieldOption<Texts>, M>& options,
+std::array<std::size_t, N> positions_of(const std::array<CatalogueField<Texts>, M>& options,
                                         std::string_view page, const Fields& fields) {
   std::array<std::size_t, N> positions{};
   for (const auto& option : options) {
@@ -33,8 +33,8 @@ std::array<std::string CostTexts::*, 16> cost_text_members() {
 
 std::array<std::string FanCoilTexts::*, 4> fan_coil_text_members() {
   std::array<std::string FanCoilTexts::*, 4> members{};
-  std::transform(fan_coil_field_options.begin(), fan_coil_field_options.end(), members.begin(),
-                 [](const FanCoilFieldOption& option) { return option.text; });
+  std::transform(fan_coil_field_catalogue.begin(), fan_coil_field_catalogue.end(), members.begin(),
+                 [](const FanCoilCatalogueField& option) { return option.text; });
   return members;
 }
 
@@ -54,7 +54,7 @@ std::optional<Rejection> rejection_of(std::string_view page, const CheckResult& 
 
 }  // namespace
 
-std::optional<Rejection> first_rejection(const CalculatorRequest& request) {
+std::optional<Rejection> first_rejection(const PlantRequest& request) {
   RequestReadings readings;
   for (std::size_t i = 0; i < cost_fields.size(); ++i) {
     readings.cost[i] = read_number(request.cost.*cost_fields[i].text);
@@ -62,8 +62,8 @@ std::optional<Rejection> first_rejection(const CalculatorRequest& request) {
   readings.base_fee_mode = request.cost.base_fee_mode;
   if (request.fan_coil) {
     auto& fan_coil = readings.fan_coil.emplace();
-    for (std::size_t i = 0; i < fan_coil_field_options.size(); ++i) {
-      fan_coil[i] = read_number(*request.fan_coil.*fan_coil_field_options[i].text);
+    for (std::size_t i = 0; i < fan_coil_field_catalogue.size(); ++i) {
+      fan_coil[i] = read_number(*request.fan_coil.*fan_coil_field_catalogue[i].text);
     }
   }
   return first_rejection(readings);
@@ -71,13 +71,13 @@ std::optional<Rejection> first_rejection(const CalculatorRequest& request) {
 
 std::optional<Rejection> first_rejection(const RequestReadings& readings) {
   static const auto cost = cost_text_members();
-  static const auto d_dj = positions_of<5>(cost_field_options, "Frm_d_dj", cost);
-  static const auto r_dj = positions_of<3>(cost_field_options, "Frm_r_dj", cost);
-  static const auto s_dj = positions_of<2>(cost_field_options, "Frm_s_dj", cost);
-  static const auto qt_dj = positions_of<3>(cost_field_options, "Frm_qt_dj", cost);
-  static const auto n_dj = positions_of<3>(cost_field_options, "Frm_n_dj", cost);
+  static const auto d_dj = positions_of<5>(cost_field_catalogue, "Frm_d_dj", cost);
+  static const auto r_dj = positions_of<3>(cost_field_catalogue, "Frm_r_dj", cost);
+  static const auto s_dj = positions_of<2>(cost_field_catalogue, "Frm_s_dj", cost);
+  static const auto qt_dj = positions_of<3>(cost_field_catalogue, "Frm_qt_dj", cost);
+  static const auto n_dj = positions_of<3>(cost_field_catalogue, "Frm_n_dj", cost);
   static const auto fpcs =
-      positions_of<4>(fan_coil_field_options, "Frm_fpcs", fan_coil_text_members());
+      positions_of<4>(fan_coil_field_catalogue, "Frm_fpcs", fan_coil_text_members());
 
   const CostReadings& c = readings.cost;
   // The wizard's order; the fan-coil page last, and only when its prices are asked for.

@@ -1,9 +1,9 @@
-#include "cli/table_rows.h"
+#include "table/table_rows.h"
 
 #include <algorithm>
 #include <array>
 
-#include "cli/field_options.h"
+#include "model/field_catalogue.h"
 #include "table/csv_records.h"
 
 namespace acfee {
@@ -18,7 +18,7 @@ auto option_named(const Options& options, std::string_view name) {
 
 // The cost field's place in cost_fields, where its reading goes.
 std::size_t cost_field_named(std::string_view name) {
-  const auto option = option_named(cost_field_options, name);
+  const auto option = option_named(cost_field_catalogue, name);
   const auto field = std::find_if(cost_fields.begin(), cost_fields.end(),
                                   [&](const CostField& f) { return f.text == option->text; });
   return static_cast<std::size_t>(field - cost_fields.begin());
@@ -49,8 +49,8 @@ RowPricer::RowPricer(const TableHeader& header) : cells_(header.columns.size()) 
     if (column->kind == ColumnKind::cost_field) {
       target.field = cost_field_named(column->name);
     } else if (column->kind == ColumnKind::fan_coil_field) {
-      const auto option = option_named(fan_coil_field_options, column->name);
-      target.field = static_cast<std::size_t>(option - fan_coil_field_options.begin());
+      const auto option = option_named(fan_coil_field_catalogue, column->name);
+      target.field = static_cast<std::size_t>(option - fan_coil_field_catalogue.begin());
       target.fan_coil = option->text;
     } else if (column->kind == ColumnKind::plant) {
       plant_column_ = static_cast<std::ptrdiff_t>(targets_.size());
@@ -91,7 +91,7 @@ RowOutcome RowPricer::outcome(std::span<const std::string> cells,
 
   // Each cell is read once, for the checks and the calculation alike. The request only carries
   // the fan-coil part; it is kept from row to row, as a fresh one costs more than pricing a row.
-  CalculatorRequest& request = request_;
+  PlantRequest& request = request_;
   request.fan_coil.reset();
   request.usage_fee_text.reset();
   request.base_fee_text.reset();

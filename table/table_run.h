@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "cli/table_request.h"
+#include "table/table_request.h"
 
 namespace acfee {
 

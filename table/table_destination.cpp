@@ -1,4 +1,4 @@
-#include "cli/table_destination.h"
+#include "table/table_destination.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,10 +1,10 @@
-#include "cli/table_sinks.h"
+#include "table/table_sinks.h"
 
 #include <array>
 #include <functional>
 #include <vector>
 
-#include "cli/output.h"
+#include "calculator/calculation_json.h"
 #include "model/numbers.h"
 
 namespace acfee {
@@ -119,13 +119,29 @@ class CellsSink final : public TableSink {
   std::size_t number_count_ = 0;
 };
 
+// The object a single run prints, after the row's number, its plant name and its result.
+Json row_json(const PricedRow& row) {
+  Json json{{"row", row.number}, {"plant", row.plant}, {"result", result_name(row.outcome)}};
+  const RowOutcome& outcome = row.outcome;
+  if (const auto* calculation = std::get_if<Calculation>(&outcome)) {
+    json.update(figures_json(*calculation));
+  } else if (const auto* rejection = std::get_if<Rejection>(&outcome)) {
+    json.update(rejection_json(*rejection));
+  } else if (const auto* reason = std::get_if<NoResult>(&outcome)) {
+    json.update(no_result_json(*reason));
+  } else {
+    json.update(Json{{"accepted", false}, {"message", std::get<Malformed>(outcome).message}});
+  }
+  return json;
+}
+
 class JsonLinesSink final : public TableSink {
  public:
   JsonLinesSink(std::ostream& out, std::string destination)
       : out_(out), destination_(std::move(destination)) {}
 
   void begin(std::span<const std::string>, const TableHeader&) override {}
-  void row(const PricedRow& row) override { print_table_row_json(row, out_); }
+  void row(const PricedRow& row) override { print_json_line(row_json(row), out_); }
   [[nodiscard]] bool failed() const override { return !out_.good(); }
   std::string finish() override {
     out_.flush();

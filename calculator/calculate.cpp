@@ -1,16 +1,16 @@
-#include "cli/calculation.h"
+#include "calculator/calculate.h"
 
 #include "model/field_texts.h"
 #include "model/numbers.h"
 
 namespace acfee {
 
-std::variant<Calculation, NoResult> calculate(const CalculatorRequest& request) {
+std::variant<Calculation, NoResult> calculate(const PlantRequest& request) {
   return calculate(cost_inputs_from_texts(request.cost), request);
 }
 
 std::variant<Calculation, NoResult> calculate(const CostInputs& inputs,
-                                              const CalculatorRequest& request) {
+                                              const PlantRequest& request) {
   auto steps = compute_unit_price_steps(inputs);
   if (const auto* reason = std::get_if<NoResult>(&steps)) return *reason;
   const auto& computed = std::get<UnitPriceSteps>(steps);

@@ -7,10 +7,9 @@
 #include <variant>
 #include <vector>
 
-#include "cli/request.h"
-#include "model/calculation.h"
+#include "calculator/metered_shares.h"
+#include "calculator/plant_request.h"
 #include "model/no_result.h"
-#include "sheet/metered_shares.h"
 
 namespace acfee {
 
@@ -23,13 +22,7 @@ struct ShareNoResult {
 using SharesOrNoResult = std::variant<std::vector<ShareFigures>, ShareNoResult>;
 
 // One row per share text, in the order given. The shares must lie within the page's 60 to 100.
-[[nodiscard]] SharesOrNoResult fees_at_shares(const CalculatorRequest& request,
+[[nodiscard]] SharesOrNoResult fees_at_shares(const PlantRequest& request,
                                               std::span<const std::string> share_texts);
-
-// The sheet's table: 60 % to 100 % in steps of 5 %, with the plant's own share marked; a share
-// off that grid gets a row of its own in its place. The plant's row holds the plant's own
-// calculation.
-[[nodiscard]] SharesOrNoResult sheet_share_table(const CalculatorRequest& request,
-                                                 const Calculation& plant);
 
 }  // namespace acfee

@@ -1,4 +1,4 @@
-#include "cli/table_template.h"
+#include "table/table_template.h"
 
 #include <string>
 #include <vector>
