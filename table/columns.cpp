@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/basis_names.h"
 #include "model/field_catalogue.h"
 #include "model/page_captions.h"
 
@@ -40,18 +41,24 @@ std::string_view trim_blanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-const TableColumn* column_named(std::string_view cell) {
+struct NamedColumn {
+  const TableColumn* column = nullptr;
+  bool by_caption = false;
+};
+
+NamedColumn column_named(std::string_view cell) {
   std::string_view name = trim_blanks(cell);
   for (const TableColumn& column : table_columns) {
-    if (name == column.name || name == column.caption) return &column;
+    if (name == column.name) return {&column, false};
+    if (name == column.caption) return {&column, true};
   }
   if (name.ends_with(closing_colon)) {
     name.remove_suffix(closing_colon.size());
     for (const TableColumn& column : table_columns) {
-      if (name == column.caption) return &column;
+      if (name == column.caption) return {&column, true};
     }
   }
-  return nullptr;
+  return {};
 }
 
 }  // namespace
@@ -69,26 +76,28 @@ HeaderMatch match_header(std::span<const std::string> cells) {
   if (count == 0) return {std::nullopt, "the table has no header row"};
 
   TableHeader header;
+  std::size_t by_caption = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const std::string& cell = cells[i];
     const std::string where = "column " + std::to_string(i + 1);
     if (trim_blanks(cell).empty()) return {std::nullopt, where + " has no name"};
-    const TableColumn* column = column_named(cell);
+    const auto [column, caption] = column_named(cell);
     if (column == nullptr) return {std::nullopt, where + ": unknown column \"" + cell + "\""};
+    by_caption += caption ? 1 : 0;
     if (std::find(header.columns.begin(), header.columns.end(), column) != header.columns.end()) {
       return {std::nullopt,
               where + ": column \"" + cell + "\" repeats " + std::string(column->name)};
     }
     header.columns.push_back(column);
   }
+  if (by_caption * 2 > count) header.language = TableLanguage::chinese;
   return {std::move(header), {}};
 }
 
 std::optional<BaseFeeMode> basis_of_cell(std::string_view cell) {
   const std::string_view text = trim_blanks(cell);
-  if (text.empty() || text == "energy" || text == by_energy_caption) return BaseFeeMode::ByEnergy;
-  if (text == "area" || text == by_area_caption) return BaseFeeMode::ByArea;
-  return std::nullopt;
+  if (text.empty()) return BaseFeeMode::ByEnergy;
+  return base_fee_mode_named(text);
 }
 
 }  // namespace acfee

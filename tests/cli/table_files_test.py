@@ -96,7 +96,8 @@ class TableFiles(unittest.TestCase):
                 f.write(",".join("" if v is None else str(v) for v in row) + "\n")
         run = calc("--table", csv_path)
         self.assertEqual(run.returncode, 0, run.stderr)
-        self.assertIn(",accepted,0.652,62.118,".encode(), run.stdout)
+        # Headed by the captions, as the template is: the result in Chinese.
+        self.assertIn(",通过,0.652,62.118,".encode(), run.stdout)
 
     def test_output_into_a_full_file_system_is_an_error_and_leaves_nothing(self):
         full = os.path.join(self.dir.name, "full")
