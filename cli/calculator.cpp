@@ -44,11 +44,16 @@ int print_plant(const CalculatorRequest& request, const Calculation& figures, st
 
 }  // namespace
 
-int run_calculator(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  const ParsedCommandLine parsed = parse_command_line(argc, argv, out, err);
+int run_calculator(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                   bool err_is_terminal) {
+  ParsedCommandLine parsed = parse_command_line(argc, argv, out, err);
   if (!parsed.request) return parsed.exit_status;
   const CalculatorRequest& request = *parsed.request;
-  if (request.table.wanted()) return run_table(request.table, request.json, std::cin, out, err);
+  if (request.table.wanted()) {
+    TableRequest table = request.table;
+    if (!table.progress) table.progress = err_is_terminal;
+    return run_table(table, request.json, std::cin, out, err);
+  }
 
   if (const auto rejection = first_rejection(request)) {
     request.json ? print_rejection_json(*rejection, out) : print_rejection(*rejection, err);

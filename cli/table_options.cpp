@@ -14,9 +14,18 @@ const std::string table_group = "Plant tables";
 
 void add_table_options(CLI::App& app, TableRequest& request) {
   app.add_option("--table", request.table,
-                 "price every row of a CSV table (UTF-8 or GB18030; - for standard input); "
-                 "columns named by option names without dashes or by the fields' captions; "
+                 "price every row of a CSV table (UTF-8 or GB18030, separated by commas, tabs or "
+                 "semicolons; - for standard input); columns named by option names without dashes "
+                 "or by the fields' captions, and priced in Chinese when most are captions; "
                  "exit 0 every row priced, 2 some row without figures, 1 a file or header error")
+      ->group(table_group);
+  app.add_flag("--progress")
+      ->description(
+          "show the progress line of --table on standard error even when it is not a terminal")
+      ->group(table_group);
+  app.add_flag("--no-progress")
+      ->description("never show the progress line of --table")
+      ->excludes("--progress")
       ->group(table_group);
   app.add_option("--table-template", request.template_file,
                  "write a table with the header row and the worked example to fill in "
@@ -34,9 +43,17 @@ std::optional<std::string> finish_table_options(const CLI::App& app, TableReques
   request.template_wanted = app.get_option("--table-template")->count() > 0;
   const bool template_wanted = request.template_wanted;
   const bool output_given = request.output.has_value();
-  if (!request.table && !template_wanted) {
-    if (output_given) return "--output applies only to --table";
-    return std::nullopt;
+  std::string progress_given;
+  for (const char* name : {"--progress", "--no-progress"}) {
+    if (app.get_option(name)->count() > 0) {
+      progress_given = name;
+      request.progress = progress_given == "--progress";
+    }
+  }
+  if (!request.table) {
+    if (output_given && !template_wanted) return "--output applies only to --table";
+    if (!progress_given.empty()) return progress_given + " applies only to --table";
+    if (!template_wanted) return std::nullopt;
   }
   if (request.table && template_wanted) return "--table and --table-template exclude each other";
   if (request.table && request.table->empty())
@@ -45,7 +62,8 @@ std::optional<std::string> finish_table_options(const CLI::App& app, TableReques
   for (const CLI::Option* option : app.get_options()) {
     const std::string name = option->get_name();
     if (option->count() == 0 || name == "--table" || name == "--table-template" ||
-        name == "--output" || name == "--json" || name == "--help") {
+        name == "--output" || name == "--json" || name == "--help" || name == "--progress" ||
+        name == "--no-progress") {
       continue;
     }
     return name + " does not apply to a table: each row holds its own fields";

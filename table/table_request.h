@@ -11,6 +11,9 @@ struct TableRequest {
   bool template_wanted = false;       // --table-template
   std::string template_file;          // its FILE; empty for standard output
   std::optional<std::string> output;  // --output FILE
+  // --progress or --no-progress; when neither is given, acfee-calc shows the progress line when
+  // standard error is a terminal.
+  std::optional<bool> progress;
 
   [[nodiscard]] bool wanted() const { return table.has_value() || template_wanted; }
 };

@@ -1,17 +1,23 @@
 #include "table/table_run.h"
 
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "calculator/exit_status.h"
 #include "table/csv_records.h"
 #include "table/table_destination.h"
+#include "table/table_progress.h"
 #include "table/table_rows.h"
 #include "table/table_sinks.h"
+#include "table/table_summary.h"
 #include "table/table_template.h"
 #include "table/table_text.h"
 
@@ -21,8 +27,9 @@ namespace {
 
 struct TableInput {
   std::istream& stream;
-  bool rewindable;   // a file, read once to decide its encoding before any output
-  std::string name;  // for messages
+  bool rewindable;          // a file, read once to decide its encoding before any output
+  std::string name;         // for messages
+  std::uintmax_t size = 0;  // the file's size, for the share read; 0 for a stream
 };
 
 int fail(std::ostream& err, std::string_view what) {
@@ -33,19 +40,22 @@ int fail(std::ostream& err, std::string_view what) {
 // Reads the header, then prices and hands on one record after another as they arrive.
 class TablePricing {
  public:
-  explicit TablePricing(TableSink& sink) : sink_(sink) {}
+  TablePricing(TableSink& sink, TableProgress* progress) : sink_(sink), progress_(progress) {}
 
-  bool record(std::span<const std::string> cells) {
+  // `line`: where the record starts in the table, for the summary.
+  bool record(std::span<const std::string> cells, std::size_t line) {
     if (!pricer_) return header(cells);
     const PricedRow row = pricer_->price(++rows_, cells);
-    all_have_figures_ = all_have_figures_ && has_figures(row.outcome);
+    summary_.add(row_result(row.outcome), line);
     sink_.row(row);
+    if (progress_ != nullptr) progress_->rows_done(rows_);
     return !sink_.failed();
   }
 
   [[nodiscard]] bool started() const { return pricer_.has_value(); }
   [[nodiscard]] const std::string& header_error() const { return header_error_; }
-  [[nodiscard]] bool all_have_figures() const { return all_have_figures_; }
+  [[nodiscard]] bool all_priced() const { return summary_.all_priced(); }
+  [[nodiscard]] std::string summary() const { return summary_.line(language_); }
 
  private:
   bool header(std::span<const std::string> cells) {
@@ -58,22 +68,35 @@ class TablePricing {
         cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(match.header->columns.size()));
     sink_.begin(names, *match.header);
     pricer_.emplace(*match.header);
+    language_ = match.header->language;
+    if (progress_ != nullptr) progress_->set_language(language_);
     return !sink_.failed();
   }
 
   TableSink& sink_;
+  TableProgress* progress_;
   std::optional<RowPricer> pricer_;
   std::size_t rows_ = 0;
-  bool all_have_figures_ = true;
+  TableSummary summary_;
+  TableLanguage language_ = TableLanguage::english;
   std::string header_error_;
 };
 
-int price_table(const TableInput& input, TableSink& sink, std::ostream& err) {
-  TablePricing pricing(sink);
+// How far into a file the reading has got; its end once it has been read to the end.
+std::uintmax_t position_in(std::istream& stream, std::uintmax_t size) {
+  const auto at = stream.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+  return at < 0 ? size : static_cast<std::uintmax_t>(at);
+}
+
+int price_table(const TableInput& input, TableSink& sink, std::ostream& err,
+                TableProgress* progress) {
+  TablePricing pricing(sink, progress);
   bool go_on = true;
+  CsvRecords* reader = nullptr;
   CsvRecords records([&](std::span<const std::string> cells) {
-    if (go_on) go_on = pricing.record(cells);
+    if (go_on) go_on = pricing.record(cells, reader->record_line());
   });
+  reader = &records;
   const auto read_error =
       read_table_text(input.stream, input.rewindable, [&](std::string_view text) {
         records.feed(text);
@@ -84,18 +107,40 @@ int price_table(const TableInput& input, TableSink& sink, std::ostream& err) {
   if (!pricing.header_error().empty()) return fail(err, input.name + ": " + pricing.header_error());
   if (!pricing.started()) return fail(err, input.name + ": the table has no header row");
   if (const std::string error = sink.finish(); !error.empty()) return fail(err, error);
-  return pricing.all_have_figures() ? exit_success : exit_rejected;
+  err << pricing.summary() << '\n';
+  return pricing.all_priced() ? exit_success : exit_rejected;
+}
+
+// The progress line, when asked for, goes to `err` and is cleared before anything else is said.
+int price_table(const TableInput& input, TableSink& sink, std::ostream& err, bool show_progress) {
+  if (!show_progress) return price_table(input, sink, err, nullptr);
+  TableProgress progress(
+      err, [] { return std::chrono::steady_clock::now(); }, input.size,
+      [&input] { return input.size > 0 ? position_in(input.stream, input.size) : 0; });
+  std::ostringstream said;
+  const int status = price_table(input, sink, said, &progress);
+  progress.finish();
+  err << said.str();
+  return status;
 }
 
 int price_into(const TableInput& input, const TableRequest& request, bool json, std::ostream& out,
                std::ostream& err) {
+  const bool progress = request.progress.value_or(false);
   if (json) {
     const auto sink = json_lines_sink(out, "standard output");
-    return price_table(input, *sink, err);
+    return price_table(input, *sink, err, progress);
   }
   TableDestination destination(request.output.value_or(""), out);
   const auto sink = cells_sink(destination.writer(), [&] { return destination.finish(); });
-  return price_table(input, *sink, err);
+  return price_table(input, *sink, err, progress);
+}
+
+// "cannot read FILE: " and the system's reason.
+std::string cannot_read(const std::string& file, int error) {
+  std::string message = "cannot read " + file;
+  if (error != 0) message += std::string(": ") + std::strerror(error);
+  return message;
 }
 
 }  // namespace
@@ -117,10 +162,16 @@ int run_table(const TableRequest& request, bool json, std::istream& in, std::ost
     return price_into(TableInput{in, false, "standard input"}, request, json, out, err);
   // A folder opens as a stream on some systems and then reads as empty.
   std::error_code not_a_folder;
-  std::ifstream stream;
-  if (!std::filesystem::is_directory(file, not_a_folder)) stream.open(file, std::ios::binary);
-  if (!stream.is_open()) return fail(err, "cannot read " + file);
-  return price_into(TableInput{stream, true, file}, request, json, out, err);
+  if (std::filesystem::is_directory(file, not_a_folder))
+    return fail(err, cannot_read(file, EISDIR));
+  errno = 0;
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream.is_open()) return fail(err, cannot_read(file, errno));
+  std::error_code no_size;
+  const std::uintmax_t size = std::filesystem::is_regular_file(file, no_size)
+                                  ? std::filesystem::file_size(file, no_size)
+                                  : 0;
+  return price_into(TableInput{stream, true, file, no_size ? 0 : size}, request, json, out, err);
 }
 
 }  // namespace acfee

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -123,7 +125,11 @@ class TableFiles : public ::testing::Test {
 TEST(TableRun, EveryRowGetsItsFigureOrItsMessage) {
   const StreamRun run = price(mixed_table);
   EXPECT_EQ(run.status, 2) << run.err;  // some rows have no figures
-  EXPECT_EQ(run.err, "");
+  // The run ends with its summary: the lines, not the rows, of those without figures (a quoted
+  // cell of row 2 spans two lines, and a blank line follows it).
+  EXPECT_EQ(run.err,
+            "acfee-calc: 8 rows: 3 priced, 2 rejected, 1 without a result, 2 malformed; rows "
+            "without figures: lines 6, 7, 8, 9, 10\n");
   EXPECT_FALSE(run.out.starts_with("\xEF\xBB\xBF"));  // standard output: no mark, LF
   Table table = parse_csv(run.out);
   ASSERT_EQ(table.rows.size(), mixed_expected.size());
@@ -265,13 +271,15 @@ TEST_F(TableFiles, AFailedRunLeavesNoOutputFile) {
 
 TEST_F(TableFiles, FileErrorsNameTheFile) {
   const std::string missing = (dir_ / "missing.csv").string();
+  // With the system's reason.
   CalculatorRun result = run({"--table", missing});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "acfee-calc: cannot read " + missing + "\n");
+  EXPECT_EQ(result.err, "acfee-calc: cannot read " + missing + ": " + std::strerror(ENOENT) + "\n");
 
   result = run({"--table", dir_.string()});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "acfee-calc: cannot read " + dir_.string() + "\n");
+  EXPECT_EQ(result.err,
+            "acfee-calc: cannot read " + dir_.string() + ": " + std::strerror(EISDIR) + "\n");
 
   const std::string input = write("in.csv", "plant\nA\n");
   const std::string unwritable = (dir_ / "no such folder" / "out.csv").string();
