@@ -315,6 +315,9 @@ TEST(TableUsage, OptionsThatCannotGoTogether) {
       {"--table-template", "t.ods"},
       {"--table="},
       {"--table", "x.csv", "--output="},
+      {"--progress"},
+      {"--table", "x.csv", "--progress", "--no-progress"},
+      {"--table-template", "--no-progress"},
   };
   for (const auto& args : cases) {
     const CalculatorRun result = run(args);
