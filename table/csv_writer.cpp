@@ -1,5 +1,8 @@
 #include "table/csv_writer.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -122,17 +125,27 @@ void CsvWriter::append(std::string_view text) {
 }
 
 void CsvWriter::flush() {
+  errno = 0;
   out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
   used_ = 0;
+  note_reason();
 }
 
 bool CsvWriter::finish() {
   flush();
+  errno = 0;
   out_.flush();
+  note_reason();
   return out_.good();
 }
 
+// A file stream that fails in a write leaves the system's reason in errno.
+void CsvWriter::note_reason() {
+  if (!out_.good() && reason_ == 0) reason_ = errno;
+}
+
 std::string CsvWriter::error() const {
+  if (reason_ != 0) return "cannot write " + destination_ + ": " + std::strerror(reason_);
   return "cannot write " + destination_;
 }
 

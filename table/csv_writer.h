@@ -26,6 +26,7 @@ class CsvWriter final : public TableWriter {
 
  private:
   void flush();
+  void note_reason();
   void make_room(std::size_t size);
   void append(std::string_view text);
 
@@ -34,6 +35,7 @@ class CsvWriter final : public TableWriter {
   std::string destination_;  // for the message when a write fails
   std::string buffer_;       // written up to used_, sent on when it holds flush_size characters
   std::size_t used_ = 0;
+  int reason_ = 0;  // errno of the first failed write, 0 when the stream gave none
 };
 
 // The cell as it goes into a CSV file: guarded against formula evaluation, then quoted if needed.

@@ -1,7 +1,12 @@
 #include "table/output_file.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <random>
 #include <system_error>
+
+#include "model/file_paths.h"
 
 namespace acfee {
 
@@ -10,9 +15,13 @@ namespace {
 std::filesystem::path temporary_beside(const std::filesystem::path& target) {
   std::random_device random;
   const auto tag = std::uniform_int_distribution<unsigned long>(0, 0xFFFFFFFFUL)(random);
-  std::filesystem::path name = target;
-  name += ".part-" + std::to_string(tag);
-  return name;
+  char name[32];
+  std::snprintf(name, sizeof name, ".acfee-%08lx.part", tag);
+  return target.parent_path() / name;
+}
+
+std::string cannot_write(const std::filesystem::path& target, const std::string& reason) {
+  return "cannot write " + utf8_of(target) + ": " + reason;
 }
 
 }  // namespace
@@ -26,10 +35,18 @@ OutputFile::~OutputFile() {
   std::filesystem::remove(temporary_, ignored);
 }
 
+std::string OutputFile::create() {
+  errno = 0;
+  std::FILE* file = open_file(temporary_, "wb");
+  if (file == nullptr) return cannot_write(target_, std::strerror(errno));
+  if (std::fclose(file) != 0) return cannot_write(target_, std::strerror(errno));
+  return {};
+}
+
 std::string OutputFile::commit() {
   std::error_code error;
   std::filesystem::rename(temporary_, target_, error);
-  if (error) return "cannot write " + target_.string() + ": " + error.message();
+  if (error) return cannot_write(target_, error.message());
   committed_ = true;
   return {};
 }

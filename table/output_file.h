@@ -14,8 +14,12 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // Where to write: a new name in the target's directory.
+  // Where to write: a new name in the target's directory, in ASCII letters whatever the
+  // target's name, so a library that opens files by a narrow name can open it too.
   [[nodiscard]] const std::filesystem::path& temporary() const { return temporary_; }
+  // Makes the temporary file, empty, so a folder that is not there or cannot be written shows
+  // before any work is done. Returns why it failed, or "" on success.
+  std::string create();
   // Renames the temporary file onto the target. Returns why it failed, or "" on success.
   std::string commit();
 

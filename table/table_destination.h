@@ -12,6 +12,7 @@
 
 #include "table/output_file.h"
 #include "table/table_writer.h"
+#include "table/xlsx_writer.h"
 
 namespace acfee {
 
@@ -23,7 +24,9 @@ std::optional<TableFormat> table_format_of(std::string_view file);
 class TableDestination {
  public:
   // `file` empty: standard output `out`. Precondition: a non-empty file has a table format.
-  TableDestination(const std::string& file, std::ostream& out);
+  // `xlsx_rows` is the rows an XLSX sheet may take; fewer than a worksheet's only in tests.
+  TableDestination(const std::string& file, std::ostream& out,
+                   unsigned xlsx_rows = XlsxWriter::sheet_rows);
 
   TableWriter& writer() { return *writer_; }
   // Ends the table and puts the file in place. Returns why that failed, or "".

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calculator/exit_status.h"
+#include "model/file_paths.h"
 #include "table/csv_records.h"
 #include "table/table_destination.h"
 #include "table/table_progress.h"
@@ -162,14 +163,15 @@ int run_table(const TableRequest& request, bool json, std::istream& in, std::ost
     return price_into(TableInput{in, false, "standard input"}, request, json, out, err);
   // A folder opens as a stream on some systems and then reads as empty.
   std::error_code not_a_folder;
-  if (std::filesystem::is_directory(file, not_a_folder))
+  const std::filesystem::path path = path_from_utf8(file);
+  if (std::filesystem::is_directory(path, not_a_folder))
     return fail(err, cannot_read(file, EISDIR));
   errno = 0;
-  std::ifstream stream(file, std::ios::binary);
+  std::ifstream stream(path, std::ios::binary);
   if (!stream.is_open()) return fail(err, cannot_read(file, errno));
   std::error_code no_size;
-  const std::uintmax_t size = std::filesystem::is_regular_file(file, no_size)
-                                  ? std::filesystem::file_size(file, no_size)
+  const std::uintmax_t size = std::filesystem::is_regular_file(path, no_size)
+                                  ? std::filesystem::file_size(path, no_size)
                                   : 0;
   return price_into(TableInput{stream, true, file, no_size ? 0 : size}, request, json, out, err);
 }

@@ -3,6 +3,18 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+#include <fcntl.h>
+
+#include "model/file_paths.h"
 
 namespace acfee {
 
@@ -17,7 +29,77 @@ bool is_wide(char32_t c) {
          (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
+bool is_hex_digit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// True when `text` at `at` begins `_x`, one to four hex digits and `_`: Excel decodes four digits
+// as any character, LibreOffice fewer too (as a control character or the underscore).
+bool is_escape_pattern(std::string_view text, std::size_t at) {
+  if (text.size() - at < 4 || text[at + 1] != 'x') return false;
+  std::size_t digits = 0;
+  while (digits < 4 && at + 2 + digits < text.size() && is_hex_digit(text[at + 2 + digits])) {
+    ++digits;
+  }
+  return digits > 0 && at + 2 + digits < text.size() && text[at + 2 + digits] == '_';
+}
+
+// libxlsxwriter prints lines of its own on the C library's standard error when it cannot make
+// or fill its files (a full disk, say), besides returning the error, which the program reports
+// in its own words. While it works on the files, that stream goes to the null device.
+class LibraryQuiet {
+ public:
+  LibraryQuiet() {
+#ifdef _WIN32
+    constexpr const char* null_device = "NUL";
+#else
+    constexpr const char* null_device = "/dev/null";
+#endif
+    std::fflush(stderr);
+    saved_ = dup(fileno(stderr));
+    const int null = ::open(null_device, O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, fileno(stderr));
+    if (null >= 0) close(null);
+  }
+  ~LibraryQuiet() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, fileno(stderr));
+    close(saved_);
+  }
+  LibraryQuiet(const LibraryQuiet&) = delete;
+  LibraryQuiet& operator=(const LibraryQuiet&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+// The errors of making the files themselves, not of what goes into them. The system's reason is
+// in errno when the write that failed was the library's last call; not always (its temporary
+// files, made after, clear errno), and not on Windows, where its zip files are written by the
+// C library's fopen.
+bool is_file_error(int status) {
+  return status >= LXW_ERROR_CREATING_XLSX_FILE && status <= LXW_ERROR_ZIP_CLOSE;
+}
+
+std::string with_thousands(unsigned count) {
+  std::string digits = std::to_string(count);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
 }  // namespace
+
+void stored_text(std::string_view text, std::string& stored) {
+  stored.clear();
+  std::size_t done = 0;
+  for (std::size_t at = text.find('_'); at != std::string_view::npos; at = text.find('_', at + 1)) {
+    if (!is_escape_pattern(text, at)) continue;
+    stored.append(text.substr(done, at - done)).append("_x005F");
+    done = at;  // the pattern's own underscore follows, then its letters
+  }
+  stored.append(text.substr(done));
+}
 
 double display_width(std::string_view utf8) {
   double width = 0;
@@ -34,15 +116,15 @@ double display_width(std::string_view utf8) {
   return width;
 }
 
-XlsxWriter::XlsxWriter(const std::filesystem::path& path, std::string shown_name)
-    : shown_name_(std::move(shown_name)),
-      path_text_(path.string()),
-      // The row data waits in temporary files beside the output, not in a possibly small /tmp.
-      temp_dir_(path.has_parent_path() ? path.parent_path().string() : std::string(".")) {}
+XlsxWriter::XlsxWriter(const std::filesystem::path& path, std::string shown_name,
+                       unsigned row_limit)
+    : path_(path), shown_name_(std::move(shown_name)), row_limit_(row_limit) {}
 
 XlsxWriter::~XlsxWriter() {
   // A workbook never finished is closed all the same, so its temporary files go away.
-  if (workbook_ != nullptr) workbook_close(workbook_);
+  if (workbook_ == nullptr) return;
+  const LibraryQuiet quiet;
+  workbook_close(workbook_);
 }
 
 // The workbook comes into being with the header, not before: libxlsxwriter (1.1.4) never closes
@@ -51,18 +133,58 @@ XlsxWriter::~XlsxWriter() {
 // ends.
 bool XlsxWriter::open() {
   if (workbook_ != nullptr || failed()) return !failed();
+  if (!can_open()) return false;
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
   options.tmpdir = temp_dir_.data();
   options.use_zip64 = LXW_TRUE;
-  workbook_ = workbook_new_opt(path_text_.c_str(), &options);
-  if (workbook_ != nullptr) sheet_ = workbook_add_worksheet(workbook_, nullptr);
-  if (sheet_ == nullptr) error_ = "cannot write " + shown_name_;
+  int reason = 0;
+  {
+    const LibraryQuiet quiet;
+    errno = 0;
+    workbook_ = workbook_new_opt(path_text_.c_str(), &options);
+    if (workbook_ != nullptr) sheet_ = workbook_add_worksheet(workbook_, nullptr);
+    reason = errno;
+  }
+  if (sheet_ == nullptr) {
+    error_ = "cannot write " + shown_name_ +
+             (reason != 0 ? ": " + std::string(std::strerror(reason)) : "");
+  }
   return !failed();
 }
 
-void XlsxWriter::check(int status, std::string_view what) {
+// The library reports a file it cannot make with lines of its own on standard error and no
+// reason the program could give. So the file is made here first, by the path's own form, and
+// the library gets a narrow name known to open it.
+bool XlsxWriter::can_open() {
+  errno = 0;
+  std::FILE* file = open_file(path_, "wb");
+  if (file == nullptr || std::fclose(file) != 0) {
+    error_ = "cannot write " + shown_name_ + ": " + std::strerror(errno);
+    return false;
+  }
+  const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
+  const std::optional<std::string> file_name = narrow_name_of(path_);
+  const std::optional<std::string> folder_name = narrow_name_of(folder);
+  if (!file_name || !folder_name) {
+    error_ = "cannot write " + shown_name_ +
+             ": the XLSX library cannot open a file of this name on this system; choose a "
+             "folder whose name the system's code page holds, or write CSV";
+    return false;
+  }
+  path_text_ = *file_name;
+  // The row data waits in temporary files beside the output, not in a possibly small /tmp.
+  temp_dir_ = *folder_name;
+  return true;
+}
+
+void XlsxWriter::check(int status, std::string_view what, int reason) {
   if (status == LXW_NO_ERROR || !error_.empty()) return;
+  if (is_file_error(status)) {
+    error_ = "cannot write " + shown_name_ + ": " +
+             (reason != 0 ? std::strerror(reason) : "the file could not be written whole");
+    return;
+  }
   error_ = "cannot write " + shown_name_ + ": " + std::string(what) + ": " +
            lxw_strerror(static_cast<lxw_error>(status));
 }
@@ -74,7 +196,8 @@ void XlsxWriter::header(std::span<const std::string> names) {
     // A little over the header's width, and never narrower than the default column.
     const double width = std::max(8.43, display_width(names[i]) + 2);
     check(worksheet_set_column(sheet_, column, column, width, nullptr), "header");
-    check(worksheet_write_string(sheet_, 0, column, names[i].c_str(), nullptr), "header");
+    stored_text(names[i], text_);
+    check(worksheet_write_string(sheet_, 0, column, text_.c_str(), nullptr), "header");
   }
   worksheet_freeze_panes(sheet_, 1, 0);
   row_ = 1;
@@ -82,8 +205,12 @@ void XlsxWriter::header(std::span<const std::string> names) {
 
 void XlsxWriter::row(std::span<const TableCell> cells) {
   if (failed()) return;
+  if (row_ >= row_limit_) {
+    error_ = "cannot write " + shown_name_ + ": the table has more rows than a worksheet holds (" +
+             with_thousands(row_limit_) + " with the header); write it as CSV instead";
+    return;
+  }
   const std::string where = "row " + std::to_string(row_);
-  std::string text;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const auto column = static_cast<lxw_col_t>(i);
     const TableCell cell = typed_input_cell(cells[i]);
@@ -91,8 +218,8 @@ void XlsxWriter::row(std::span<const TableCell> cells) {
     if (cell.is_number) {
       check(worksheet_write_number(sheet_, row_, column, cell.value, nullptr), where);
     } else {
-      text.assign(cell.text);
-      check(worksheet_write_string(sheet_, row_, column, text.c_str(), nullptr), where);
+      stored_text(cell.text, text_);
+      check(worksheet_write_string(sheet_, row_, column, text_.c_str(), nullptr), where);
     }
   }
   ++row_;
@@ -104,9 +231,16 @@ bool XlsxWriter::finish() {
     error_ = "cannot write " + shown_name_ + ": the table has no header";
   }
   if (workbook_ != nullptr) {
-    const lxw_error status = workbook_close(workbook_);
+    lxw_error status = LXW_NO_ERROR;
+    int reason = 0;
+    {
+      const LibraryQuiet quiet;
+      errno = 0;
+      status = workbook_close(workbook_);
+      reason = errno;
+    }
     workbook_ = nullptr;
-    check(status, "closing the workbook");
+    check(status, "closing the workbook", reason);
   }
   return !failed();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A priced table as a real XLSX spreadsheet, with Debian's libxlsxwriter in its constant-memory
 // mode: numbers stored as numbers, texts as strings (never a formula), the header row frozen and
-// each column at least as wide as its header.
+// each column at least as wide as its header. A table longer than a worksheet is refused at the
+// first row past it, not cut short.
 
 #include <filesystem>
 #include <string>
@@ -15,8 +16,13 @@ namespace acfee {
 
 class XlsxWriter final : public TableWriter {
  public:
-  // Writes the workbook to `path`; `shown_name` names it in messages.
-  XlsxWriter(const std::filesystem::path& path, std::string shown_name);
+  // The rows a worksheet holds, its header row among them.
+  static constexpr unsigned sheet_rows = 1'048'576;
+
+  // Writes the workbook to `path`; `shown_name` names it in messages. `row_limit` is the rows
+  // the sheet may take, the header included; smaller than a worksheet's only in tests.
+  XlsxWriter(const std::filesystem::path& path, std::string shown_name,
+             unsigned row_limit = sheet_rows);
   ~XlsxWriter() override;
   XlsxWriter(const XlsxWriter&) = delete;
   XlsxWriter& operator=(const XlsxWriter&) = delete;
@@ -30,16 +36,27 @@ class XlsxWriter final : public TableWriter {
  private:
   // Creates the workbook and its sheet once; false when they cannot be.
   bool open();
-  void check(int status, std::string_view what);
+  bool can_open();
+  // Keeps the first error; `reason` is errno as the library left it.
+  void check(int status, std::string_view what, int reason = 0);
 
+  std::filesystem::path path_;
   std::string shown_name_;
+  unsigned row_limit_;
   std::string path_text_;
   std::string temp_dir_;
   lxw_workbook* workbook_ = nullptr;
   lxw_worksheet* sheet_ = nullptr;
   unsigned row_ = 0;
+  std::string text_;  // a text cell as the sheet stores it
   std::string error_;
 };
+
+// `text` as an OOXML string stores it, into `stored`: a spreadsheet program reads `_xHHHH_` in a
+// string as the character HHHH (some also `_xH_` to `_xHHH_`), so the underscore of each such
+// pattern in the text is written `_x005F_`, which reads as an underscore, and the text reads back
+// as it was.
+void stored_text(std::string_view text, std::string& stored);
 
 // How many columns a text takes in a spreadsheet: two for a wide (CJK, full-width) character.
 double display_width(std::string_view utf8);

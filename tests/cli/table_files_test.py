@@ -5,7 +5,10 @@ made with iconv, an XLSX file opened with openpyxl, and standard output on /dev/
     table_files_test.py ACFEE_CALC
 """
 
+import csv
 import os
+import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -99,6 +102,44 @@ class TableFiles(unittest.TestCase):
         # Headed by the captions, as the template is: the result in Chinese.
         self.assertIn(",通过,0.652,62.118,".encode(), run.stdout)
 
+    def test_xlsx_texts_that_look_like_escapes_read_back_unchanged(self):
+        names = ["金茂大厦_x0041_座", "_x005F_", "_x0041_x0042_", "_x00e9_", "a_b_x12_", "_x0009_"]
+        table = os.path.join(self.dir.name, "escapes.csv")
+        with open(table, "w", encoding="utf-8") as f:
+            f.write("名称,冷却水泵输入总功率\n" + "".join(f"{name},30\n" for name in names))
+        out = os.path.join(self.dir.name, "escapes.xlsx")
+        run = calc("--table", table, "--output", out)
+        self.assertEqual(run.returncode, 2, run.stderr)
+        # The texts as Excel reads them: each _xHHHH_ of the stored string, left to right, is the
+        # character HHHH. (openpyxl hands an inline string over undecoded.)
+        stored = [row[0] for row in openpyxl.load_workbook(out).active.iter_rows(values_only=True)]
+        excel = [re.sub("_x([0-9A-Fa-f]{4})_", lambda m: chr(int(m.group(1), 16)), text)
+                 for text in stored[1:]]
+        self.assertEqual(excel, names)
+        # And as LibreOffice Calc reads them, where it is installed.
+        if shutil.which("soffice") is None:
+            return
+        profile = "file://" + os.path.join(self.dir.name, "office-profile")
+        subprocess.run(["soffice", f"-env:UserInstallation={profile}", "--headless",
+                        "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir",
+                        os.path.join(self.dir.name, "office"), out], stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, check=True, timeout=120)
+        office_csv = os.path.join(self.dir.name, "office", "escapes.csv")
+        with open(office_csv, encoding="utf-8", newline="") as f:
+            office = [row[0] for row in csv.reader(f)]
+        self.assertEqual(office[1:], names)
+
+    def test_xlsx_under_a_chinese_name_opens_in_openpyxl(self):
+        folder = os.path.join(self.dir.name, "冷站 结果")
+        os.mkdir(folder)
+        for option, name in (("--output", "结果.xlsx"), ("--table-template", "模板.xlsx")):
+            path = os.path.join(folder, name)
+            args = ("--table", self.utf8, option, path) if option == "--output" else (option, path)
+            self.assertIn(calc(*args).returncode, (0, 2))
+            first = next(openpyxl.load_workbook(path).active.iter_rows(values_only=True))
+            self.assertEqual(first[0], "名称")
+        self.assertEqual(sorted(os.listdir(folder)), ["模板.xlsx", "结果.xlsx"])
+
     def test_output_into_a_full_file_system_is_an_error_and_leaves_nothing(self):
         full = os.path.join(self.dir.name, "full")
         os.mkdir(full)
@@ -115,7 +156,9 @@ class TableFiles(unittest.TestCase):
             for name in ("priced.csv", "priced.xlsx"):
                 run = calc("--table", big, "--output", os.path.join(full, name))
                 self.assertEqual(run.returncode, 1, name)
-                self.assertIn(f"acfee-calc: cannot write {full}/{name}".encode(), run.stderr)
+                # The program's own words only: no line of the XLSX library's.
+                self.assertEqual(run.stderr.decode(), f"acfee-calc: cannot write {full}/{name}: "
+                                                      "No space left on device\n")
                 self.assertEqual(os.listdir(full), [])
         finally:
             subprocess.run(["umount", full], check=False)
@@ -124,7 +167,8 @@ class TableFiles(unittest.TestCase):
         with open("/dev/full", "wb") as full:
             run = calc("--table", self.utf8, stdout=full)
         self.assertEqual(run.returncode, 1)
-        self.assertEqual(run.stderr.decode(), "acfee-calc: cannot write standard output\n")
+        self.assertEqual(run.stderr.decode(),
+                         "acfee-calc: cannot write standard output: No space left on device\n")
         with open("/dev/full", "wb") as full:
             run = calc("--table", self.utf8, "--json", stdout=full)
         self.assertEqual(run.returncode, 1)

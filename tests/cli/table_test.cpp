@@ -393,7 +393,7 @@ TEST_F(TableFiles, FileErrorsNameTheFile) {
   const std::string unwritable = (dir_ / "no such folder" / "out.csv").string();
   result = run({"--table", input, "--output", unwritable});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "acfee-calc: cannot write " + unwritable + "\n");
+  EXPECT_EQ(result.err, "acfee-calc: cannot write " + unwritable + ": No such file or directory\n");
 }
 
 TEST_F(TableFiles, TheTemplateRoundTrips) {

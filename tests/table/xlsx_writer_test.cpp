@@ -90,11 +90,81 @@ TEST_F(XlsxWriterFiles, AWorkbookWithoutItsHeaderIsNoSuccess) {
   EXPECT_TRUE(names_in(dir_).empty());
 }
 
-TEST_F(XlsxWriterFiles, AFolderThatIsNotThereIsAWriteError) {
-  XlsxWriter writer(dir_ / "no such folder" / "out.xlsx", "out.xlsx");
+// The program's own message with the system's reason, and not one line of the library's.
+TEST_F(XlsxWriterFiles, AFileThatCannotBeMadeIsTheProgramsOwnMessage) {
+  fs::create_directories(dir_ / "a folder.xlsx");
+  const std::vector<std::pair<fs::path, std::string>> cases{
+      {dir_ / "no such folder" / "out.xlsx", "No such file or directory"},
+#ifdef _WIN32
+      {dir_ / "a folder.xlsx", "Permission denied"},
+#else
+      {dir_ / "a folder.xlsx", "Is a directory"},
+#endif
+  };
+  for (const auto& [path, reason] : cases) {
+    ::testing::internal::CaptureStderr();
+    {
+      XlsxWriter writer(path, "out.xlsx");
+      writer.header(std::vector<std::string>{"plant"});
+      EXPECT_TRUE(writer.failed());
+      writer.row(std::vector<TableCell>{input_cell("A")});
+      EXPECT_FALSE(writer.finish());
+      EXPECT_EQ(writer.error(), "cannot write out.xlsx: " + reason);
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  }
+}
+
+// The row past a worksheet's last is refused as it comes, so the run stops there; the rows
+// before it were all taken.
+TEST_F(XlsxWriterFiles, ATableLongerThanAWorksheetIsRefusedAtTheFirstRowTooMany) {
+  const std::vector<TableCell> cells = {input_cell("A")};
+  XlsxWriter writer(dir_ / "out.xlsx", "out.xlsx", 3);
   writer.header(std::vector<std::string>{"plant"});
+  writer.row(cells);
+  writer.row(cells);
+  EXPECT_FALSE(writer.failed()) << writer.error();
+  writer.row(cells);
+  EXPECT_TRUE(writer.failed());
+  EXPECT_EQ(writer.error(),
+            "cannot write out.xlsx: the table has more rows than a worksheet holds (3 with the "
+            "header); write it as CSV instead");
   EXPECT_FALSE(writer.finish());
-  EXPECT_TRUE(writer.error().starts_with("cannot write out.xlsx")) << writer.error();
+}
+
+TEST(XlsxWriterLimits, AWorksheetHoldsTheRowsASpreadsheetProgramOpens) {
+  EXPECT_EQ(XlsxWriter::sheet_rows, 1'048'576u);
+  XlsxWriter writer("unused.xlsx", "unused.xlsx");
+  EXPECT_FALSE(writer.failed());
+}
+
+// Each `_xHHHH_` (or `_xH_` to `_xHHH_`) in a text gets its underscore written as `_x005F_`, which
+// a spreadsheet decodes back to the underscore; nothing else changes.
+TEST(XlsxStoredText, EscapesOnlyWhatASpreadsheetWouldDecode) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"金茂大厦_x0041_座", "金茂大厦_x005F_x0041_座"},
+      {"_x00e9_", "_x005F_x00e9_"},  // lower-case digits decode too
+      {"_x005F_", "_x005F_x005F_"},  // the escape itself, as a text
+      {"_x0041__x0042_", "_x005F_x0041__x005F_x0042_"},
+      {"__x0041_", "__x005F_x0041_"},
+      // The first's closing underscore opens the second, which a reader finds once the first
+      // is decoded as an underscore.
+      {"_x0041_x0042_", "_x005F_x0041_x005F_x0042_"},
+      {"a_b_x12_", "a_b_x005F_x12_"},  // fewer digits decode in some programs
+      {"_x0_", "_x005F_x0_"},
+      {"_x00411_", "_x00411_"},  // five digits are no escape
+      {"_x_", "_x_"},
+      {"_X0041_", "_X0041_"},  // capital X is no escape
+      {"_xGGGG_", "_xGGGG_"},
+      {"_x0041", "_x0041"},
+      {"plant_name", "plant_name"},
+      {"", ""},
+  };
+  std::string stored = "left over";
+  for (const auto& [text, expected] : cases) {
+    stored_text(text, stored);
+    EXPECT_EQ(stored, expected) << text;
+  }
 }
 
 }  // namespace
