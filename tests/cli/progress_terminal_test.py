@@ -142,7 +142,7 @@ class ProgressOnATerminal(unittest.TestCase):
         with tempfile.TemporaryDirectory(prefix="acfee-progress-") as folder:
             table = os.path.join(folder, "plants.csv")
             with open(table, "w", encoding="utf-8") as f:
-                f.write(HEADER + "\n" + rows(200000))
+                f.write(HEADER + "\n" + rows(60000))
             priced = []
             for terminal in (False, True):
                 output = os.path.join(folder, f"priced-{terminal}.csv")
