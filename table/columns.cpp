@@ -96,7 +96,9 @@ HeaderMatch match_header(std::span<const std::string> cells) {
 
 std::optional<BaseFeeMode> basis_of_cell(std::string_view cell) {
   const std::string_view text = trim_blanks(cell);
-  if (text.empty()) return BaseFeeMode::ByEnergy;
+  // The two words scripts write first: every row of a table has its basis looked up.
+  if (text.empty() || text == "energy") return BaseFeeMode::ByEnergy;
+  if (text == "area") return BaseFeeMode::ByArea;
   return base_fee_mode_named(text);
 }
 

@@ -61,15 +61,6 @@ const ResultColumns& result_columns(TableLanguage language) {
   return language == TableLanguage::chinese ? chinese : english;
 }
 
-std::string_view result_text(RowResult result, TableLanguage language) {
-  static constexpr std::array<std::string_view, 4> english = {"accepted", "rejected", "no_result",
-                                                              "malformed"};
-  static constexpr std::array<std::string_view, 4> chinese = {"通过", "未通过", "无结果",
-                                                              "格式错误"};
-  const auto at = static_cast<std::size_t>(result);
-  return language == TableLanguage::chinese ? chinese.at(at) : english.at(at);
-}
-
 RejectedField rejected_field(const Rejection& rejection, TableLanguage language) {
   if (language == TableLanguage::english) return {rejection.page, rejection.option};
   // The field's caption as the table's columns name it, without the closing "：".

@@ -17,13 +17,6 @@ std::string joined(const std::vector<std::size_t>& lines, std::string_view separ
 
 }  // namespace
 
-void TableSummary::add(RowResult result, std::size_t line) {
-  ++counts_.at(static_cast<std::size_t>(result));
-  if (result != RowResult::accepted && first_lines_.size() < lines_named) {
-    first_lines_.push_back(line);
-  }
-}
-
 std::size_t TableSummary::rows() const {
   return std::accumulate(counts_.begin(), counts_.end(), std::size_t{0});
 }

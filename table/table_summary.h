@@ -18,8 +18,14 @@ class TableSummary {
   // How many of the rows without figures the line names.
   static constexpr std::size_t lines_named = 5;
 
-  // One more row, with its result and the line (or worksheet row) it starts on.
-  void add(RowResult result, std::size_t line);
+  // One more row, with its result and the line (or worksheet row) it starts on. Inline: it runs
+  // for every row of the table.
+  void add(RowResult result, std::size_t line) {
+    ++counts_[static_cast<std::size_t>(result)];
+    if (result != RowResult::accepted && first_lines_.size() < lines_named) {
+      first_lines_.push_back(line);
+    }
+  }
 
   [[nodiscard]] std::size_t rows() const;
   // True when every row has its figures.
