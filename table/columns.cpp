@@ -102,4 +102,9 @@ std::optional<BaseFeeMode> basis_of_cell(std::string_view cell) {
   return base_fee_mode_named(text);
 }
 
+std::string basis_cell_rule() {
+  return std::string(captions::basis_frame) + "应为" + names_of_basis(BaseFeeMode::ByEnergy, "、") +
+         "或" + names_of_basis(BaseFeeMode::ByArea, "、");
+}
+
 }  // namespace acfee

@@ -57,6 +57,10 @@ HeaderMatch match_header(std::span<const std::string> cells);
 // cell is energy, as an option left out is. Nothing for other texts.
 std::optional<BaseFeeMode> basis_of_cell(std::string_view cell);
 
+// What a basis cell may hold, said in Chinese:
+// "选择取基本方式应为energy、按能量取基本费、能量或area、…".
+std::string basis_cell_rule();
+
 // The caption of each charging basis, as its option button shows it.
 inline constexpr std::string_view by_energy_caption = captions::by_energy;
 inline constexpr std::string_view by_area_caption = captions::by_area;

@@ -38,9 +38,7 @@ std::string cells_beyond_message(std::size_t beyond, std::size_t columns, TableL
 
 std::string unknown_basis_message(const std::string& cell, TableLanguage language) {
   if (language == TableLanguage::chinese) {
-    return std::string(captions::basis_frame) + "应为" +
-           names_of_basis(BaseFeeMode::ByEnergy, "、") + "或" +
-           names_of_basis(BaseFeeMode::ByArea, "、") + "，而不是“" + cell + "”";
+    return basis_cell_rule() + "，而不是“" + cell + "”";
   }
   return "basis \"" + cell + "\" is neither energy (" + std::string(by_energy_caption) +
          ") nor area (" + std::string(by_area_caption) + ")";

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "model/basis_names.h"
-#include "model/page_captions.h"
 #include "table/columns.h"
 
 namespace acfee {
@@ -56,11 +55,6 @@ std::string basis_prompt() {
          names_of_basis(BaseFeeMode::ByArea, "、") + "；空白即" + std::string(by_energy_caption);
 }
 
-std::string unknown_basis_refusal() {
-  return std::string(captions::basis_frame) + "应为" + names_of_basis(BaseFeeMode::ByEnergy, "、") +
-         "或" + names_of_basis(BaseFeeMode::ByArea, "、");
-}
-
 }  // namespace
 
 void write_table_template(TableWriter& writer) {
@@ -86,7 +80,7 @@ void write_table_template(TableWriter& writer) {
   std::vector<std::string> names;
   for (const BasisName& name : basis_names) names.emplace_back(name.name);
   writer.offer_choices(static_cast<std::size_t>(basis - columns.begin()), names, basis_prompt(),
-                       unknown_basis_refusal());
+                       basis_cell_rule());
   writer.row(example);
 }
 
