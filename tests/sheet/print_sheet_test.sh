@@ -3,6 +3,7 @@
 # with acfee-calc and the given options, prints it to PDF in chromium, and checks with poppler
 # that it is A4, at most two pages, and holds the title and the fees the plain output shows.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/report-errors.sh"
 calc=$1
 work=$2
 name=$3
@@ -28,7 +29,8 @@ pages=$(sed -n 's/^Pages: *//p' <<<"$info")
 [[ "$pages" =~ ^[0-9]+$ ]] || fail "pdfinfo shows no page count"
 ((pages >= 1 && pages <= 2)) || fail "$pages pages, at most 2 wanted"
 # pdfinfo -f/-l lists every page's size; each must be A4 portrait.
-sizes=$(pdfinfo -f 1 -l "$pages" "$pdf" | grep -c 'size: *59[45]\.[0-9]* x 84[12]\.[0-9]* pts' || true)
+page_info=$(pdfinfo -f 1 -l "$pages" "$pdf")
+sizes=$(grep -c 'size: *59[45]\.[0-9]* x 84[12]\.[0-9]* pts' <<<"$page_info" || true)
 ((sizes == pages)) || fail "not every page is A4 portrait: $(grep 'size' <<<"$info")"
 
 text=$(pdftotext -layout "$pdf" -)

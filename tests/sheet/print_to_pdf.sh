@@ -2,6 +2,7 @@
 # print_to_pdf.sh PAGE.html OUT.pdf — prints a page to PDF with headless chromium, as a reader's
 # browser would: a fresh profile, no network, no header or footer, and a time limit.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/report-errors.sh"
 page=$1
 pdf=$2
 browser=$(command -v chromium || command -v chromium-browser || true)
@@ -18,5 +19,11 @@ flags=(--headless --disable-gpu --no-first-run --disable-background-networking
 # Chromium's sandbox refuses to start as root.
 if [[ $(id -u) -eq 0 ]]; then flags+=(--no-sandbox); fi
 rm -f "$pdf"
-timeout 120 "$browser" "${flags[@]}" "file://$(realpath "$page")" >/dev/null 2>&1
-[[ -s "$pdf" ]] || { echo "print_to_pdf.sh: chromium wrote no PDF for $page" >&2; exit 1; }
+status=0
+timeout 120 "$browser" "${flags[@]}" "file://$(realpath "$page")" >"$profile/chromium.log" 2>&1 ||
+  status=$?
+if ((status != 0)) || [[ ! -s "$pdf" ]]; then
+  echo "print_to_pdf.sh: chromium (exit status $status) wrote no PDF for $page; its last lines:" >&2
+  tail -n 30 "$profile/chromium.log" >&2
+  exit 1
+fi
