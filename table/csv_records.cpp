@@ -13,17 +13,7 @@ int no_blanks_are_trimmed(unsigned char) {
   return 0;
 }
 
-// The first line of `text` that holds anything but blanks, or nothing while it has not ended.
-std::optional<std::string_view> first_filled_line(std::string_view text) {
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) return std::nullopt;
-    const std::string_view line = text.substr(start, end - start);
-    if (!CsvRecords::is_blank(line)) return line;
-    start = end + 1;
-  }
-}
+constexpr std::size_t longest_first_line = 64 * 1024;
 
 char delimiter_of_header(std::string_view line) {
   if (line.find(',') != std::string_view::npos) return ',';
@@ -59,13 +49,28 @@ void CsvRecords::feed(std::string_view text) {
     return;
   }
   first_line_.append(text);
-  const auto line = first_filled_line(first_line_);
-  if (!line) return;
-  delimiter_ = delimiter_of_header(*line);
+  const auto line = first_filled_line();
+  // No header is that long: text without a line end so far is no table to hold back in memory.
+  if (!line && first_line_.size() < longest_first_line) return;
+  delimiter_ = delimiter_of_header(line.value_or(first_line_));
   csv_set_delim(parser_.get(), static_cast<unsigned char>(delimiter_));
   delimiter_known_ = true;
   parse(first_line_);
   first_line_ = std::string();
+}
+
+std::optional<std::string_view> CsvRecords::first_filled_line() {
+  const std::string_view text = first_line_;
+  for (;;) {
+    const std::size_t end = text.find_first_of("\r\n", scanned_);
+    if (end == std::string_view::npos) {
+      scanned_ = text.size();
+      return std::nullopt;
+    }
+    const std::string_view line = text.substr(line_start_, end - line_start_);
+    if (!is_blank(line)) return line;
+    line_start_ = scanned_ = end + 1;
+  }
 }
 
 void CsvRecords::finish() {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ class CsvRecords {
 
  private:
   void parse(std::string_view text);
+  // The first line of first_line_ that holds anything but blanks, or nothing while it has not
+  // ended; looks only at the text added since the last call.
+  std::optional<std::string_view> first_filled_line();
   static void on_cell(void* bytes, std::size_t length, void* self);
   // The same, counting the line breaks inside the cell.
   static void on_quoted_cell(void* bytes, std::size_t length, void* self);
@@ -57,6 +61,8 @@ class CsvRecords {
   // The text before the first line that holds anything has ended; the delimiter is not known
   // until then.
   std::string first_line_;
+  std::size_t line_start_ = 0;  // where in first_line_ the line being looked at starts
+  std::size_t scanned_ = 0;     // how much of first_line_ has been looked through
   bool delimiter_known_ = false;
   char delimiter_ = ',';
   std::size_t line_ = 1;         // the line the next record starts on
