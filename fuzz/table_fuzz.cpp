@@ -1,12 +1,13 @@
 // Any bytes as a plant table on standard input: a priced table, or the clear file error, never a
 // crash; and never a row lost: as many priced rows come out, as CSV and as JSON Lines, as the
-// table's text holds records after its header.
+// table's text holds records after its header, and the summary line counts them.
 
 #include <csv.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -42,10 +43,12 @@ int no_blanks_are_trimmed(unsigned char) {
   return 0;
 }
 
-std::size_t records_in(std::string_view text) {
+// `delimiter`: the one the table reader chose from the header line.
+std::size_t records_in(std::string_view text, char delimiter) {
   csv_parser parser;
   csv_init(&parser, 0);
   csv_set_space_func(&parser, no_blanks_are_trimmed);
+  csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
   RecordCount count;
   csv_parse(&parser, text.data(), text.size(), on_cell, on_record, &count);
   csv_fini(&parser, on_cell, on_record, &count);
@@ -75,7 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!csv_err.empty() && csv_err == lines_err);  // a clear error, the same either way
     return 0;
   }
-  require(csv_err.empty() && lines_err.empty());
+  // One summary line, the same for both outputs.
+  require(csv_err == lines_err && csv_err.starts_with("acfee-calc: ") && csv_err.ends_with('\n') &&
+          csv_err.find('\n') == csv_err.size() - 1);
 
   std::string text;
   std::istringstream in{std::string(bytes)};
@@ -83,8 +88,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     text += piece;
     return true;
   }));
-  const std::size_t rows = records_in(text) - 1;  // the header is no row
-  require(records_in(csv) - 1 == rows);
+  acfee::CsvRecords reader([](std::span<const std::string>) {});
+  reader.feed(text);
+  reader.finish();
+  const std::size_t rows = records_in(text, reader.delimiter()) - 1;  // the header is no row
+  require(records_in(csv, ',') - 1 == rows);  // the priced table is CSV with commas
+  const std::string count = std::to_string(rows);
+  require(csv_err.starts_with("acfee-calc: " + count + " row") ||
+          csv_err.starts_with("acfee-calc: 共 " + count + " 行"));
   std::size_t json_rows = 0;
   for (const char c : lines) json_rows += c == '\n' ? 1 : 0;
   require(json_rows == rows);
