@@ -89,8 +89,9 @@ std::uintmax_t position_in(std::istream& stream, std::uintmax_t size) {
   return at < 0 ? size : static_cast<std::uintmax_t>(at);
 }
 
-int price_table(const TableInput& input, TableSink& sink, std::ostream& err,
-                TableProgress* progress) {
+// Prices the table from `input` into `sink`, the progress shown on `progress` if there is one.
+int price_rows(const TableInput& input, TableSink& sink, std::ostream& err,
+               TableProgress* progress) {
   TablePricing pricing(sink, progress);
   bool go_on = true;
   CsvRecords* reader = nullptr;
@@ -114,12 +115,12 @@ int price_table(const TableInput& input, TableSink& sink, std::ostream& err,
 
 // The progress line, when asked for, goes to `err` and is cleared before anything else is said.
 int price_table(const TableInput& input, TableSink& sink, std::ostream& err, bool show_progress) {
-  if (!show_progress) return price_table(input, sink, err, nullptr);
+  if (!show_progress) return price_rows(input, sink, err, nullptr);
   TableProgress progress(
       err, [] { return std::chrono::steady_clock::now(); }, input.size,
       [&input] { return input.size > 0 ? position_in(input.stream, input.size) : 0; });
   std::ostringstream said;
-  const int status = price_table(input, sink, said, &progress);
+  const int status = price_rows(input, sink, said, &progress);
   progress.finish();
   err << said.str();
   return status;
