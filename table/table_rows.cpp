@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "model/basis_names.h"
 #include "model/field_catalogue.h"
-#include "model/page_captions.h"
 #include "table/csv_records.h"
 #include "table/result_columns.h"
 
