@@ -13,11 +13,16 @@ const std::string table_group = "Plant tables";
 }  // namespace
 
 void add_table_options(CLI::App& app, TableRequest& request) {
-  app.add_option("--table", request.table,
-                 "price every row of a CSV table (UTF-8 or GB18030, separated by commas, tabs or "
-                 "semicolons; - for standard input); columns named by option names without dashes "
-                 "or by the fields' captions, and priced in Chinese when most are captions; "
-                 "exit 0 every row priced, 2 some row without figures, 1 a file or header error")
+  app.add_option(
+         "--table", request.table,
+         "price every row of a table: CSV (UTF-8 or GB18030, separated by commas, tabs or "
+         "semicolons) or an XLSX workbook's first worksheet, told by the file's bytes (- for "
+         "standard input); columns named by option names without dashes or by the fields' "
+         "captions, and priced in Chinese when most are captions; exit 0 every row priced, "
+         "2 some row without figures, 1 a file or header error")
+      ->group(table_group);
+  app.add_option("--table-sheet", request.sheet,
+                 "read the workbook's worksheet NAME instead of its first one")
       ->group(table_group);
   app.add_flag("--progress")
       ->description(
@@ -53,17 +58,20 @@ std::optional<std::string> finish_table_options(const CLI::App& app, TableReques
   if (!request.table) {
     if (output_given && !template_wanted) return "--output applies only to --table";
     if (!progress_given.empty()) return progress_given + " applies only to --table";
+    if (request.sheet) return "--table-sheet applies only to --table";
     if (!template_wanted) return std::nullopt;
   }
+  if (request.sheet && !request.table) return "--table-sheet applies only to --table";
+  if (request.sheet && request.sheet->empty()) return "--table-sheet needs the NAME of a sheet";
   if (request.table && template_wanted) return "--table and --table-template exclude each other";
   if (request.table && request.table->empty())
     return "--table needs a FILE, or - for standard input";
   if (output_given && request.output->empty()) return "--output needs a FILE";
   for (const CLI::Option* option : app.get_options()) {
     const std::string name = option->get_name();
-    if (option->count() == 0 || name == "--table" || name == "--table-template" ||
-        name == "--output" || name == "--json" || name == "--help" || name == "--progress" ||
-        name == "--no-progress") {
+    if (option->count() == 0 || name == "--table" || name == "--table-sheet" ||
+        name == "--table-template" || name == "--output" || name == "--json" || name == "--help" ||
+        name == "--progress" || name == "--no-progress") {
       continue;
     }
     return name + " does not apply to a table: each row holds its own fields";

@@ -1,6 +1,8 @@
-// Any bytes as a plant table on standard input: a priced table, or the clear file error, never a
-// crash; and never a row lost: as many priced rows come out, as CSV and as JSON Lines, as the
-// table's text holds records after its header, and the summary line counts them.
+// Any bytes as a plant table on standard input, CSV text or an XLSX workbook: a priced table, or
+// the clear file error, never a crash; and never a row lost: as many priced rows come out, as CSV
+// and as JSON Lines, as the table holds records after its header (the text's records, counted
+// with libcsv, or the worksheet's, counted by the workbook reader alone), and the summary line
+// counts them.
 
 #include <csv.h>
 
@@ -13,8 +15,10 @@
 #include <string_view>
 
 #include "table/csv_records.h"
+#include "table/table_file_kind.h"
 #include "table/table_run.h"
 #include "table/table_text.h"
+#include "table/xlsx_records.h"
 
 namespace {
 
@@ -65,6 +69,26 @@ int price(std::string_view bytes, bool json, std::string& out, std::string& err)
   return status;
 }
 
+// The records of the table after its header; the table was priced, so it can be read.
+std::size_t records_after_header(std::string_view bytes) {
+  std::istringstream in{std::string(bytes)};
+  if (acfee::table_file_kind(bytes) == acfee::TableFileKind::zip) {
+    std::size_t records = 0;
+    require(!acfee::read_xlsx_records(
+        in, "", [&](const acfee::XlsxRecord&) { return ++records > 0; }, true));
+    return records - 1;
+  }
+  std::string text;
+  require(!acfee::read_table_text(in, false, [&](std::string_view piece) {
+    text += piece;
+    return true;
+  }));
+  acfee::CsvRecords reader([](std::span<const std::string>) {});
+  reader.feed(text);
+  reader.finish();
+  return records_in(text, reader.delimiter()) - 1;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -82,16 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(csv_err == lines_err && csv_err.starts_with("acfee-calc: ") && csv_err.ends_with('\n') &&
           csv_err.find('\n') == csv_err.size() - 1);
 
-  std::string text;
-  std::istringstream in{std::string(bytes)};
-  require(!acfee::read_table_text(in, false, [&](std::string_view piece) {
-    text += piece;
-    return true;
-  }));
-  acfee::CsvRecords reader([](std::span<const std::string>) {});
-  reader.feed(text);
-  reader.finish();
-  const std::size_t rows = records_in(text, reader.delimiter()) - 1;  // the header is no row
+  const std::size_t rows = records_after_header(bytes);
   require(records_in(csv, ',') - 1 == rows);  // the priced table is CSV with commas
   const std::string count = std::to_string(rows);
   require(csv_err.starts_with("acfee-calc: " + count + " row") ||

@@ -11,6 +11,7 @@ struct TableRequest {
   bool template_wanted = false;       // --table-template
   std::string template_file;          // its FILE; empty for standard output
   std::optional<std::string> output;  // --output FILE
+  std::optional<std::string> sheet;   // --table-sheet NAME: a workbook's sheet other than the first
   // --progress or --no-progress; when neither is given, acfee-calc shows the progress line when
   // standard error is a terminal.
   std::optional<bool> progress;

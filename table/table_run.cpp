@@ -13,25 +13,17 @@
 
 #include "calculator/exit_status.h"
 #include "model/file_paths.h"
-#include "table/csv_records.h"
 #include "table/table_destination.h"
 #include "table/table_progress.h"
+#include "table/table_records.h"
 #include "table/table_rows.h"
 #include "table/table_sinks.h"
 #include "table/table_summary.h"
 #include "table/table_template.h"
-#include "table/table_text.h"
 
 namespace acfee {
 
 namespace {
-
-struct TableInput {
-  std::istream& stream;
-  bool rewindable;          // a file, read once to decide its encoding before any output
-  std::string name;         // for messages
-  std::uintmax_t size = 0;  // the file's size, for the share read; 0 for a stream
-};
 
 int fail(std::ostream& err, std::string_view what) {
   err << "acfee-calc: " << what << "\n";
@@ -43,10 +35,19 @@ class TablePricing {
  public:
   TablePricing(TableSink& sink, TableProgress* progress) : sink_(sink), progress_(progress) {}
 
-  // `line`: where the record starts in the table, for the summary.
-  bool record(std::span<const std::string> cells, std::size_t line) {
-    if (!pricer_) return header(cells);
-    const PricedRow row = pricer_->price(++rows_, cells);
+  // `fault` says why some cells are missing (a workbook's formula saved without a value): the
+  // row is then malformed, not priced from what is left. `line`: where the record starts in the
+  // table, for the summary.
+  bool record(std::span<const std::string> cells, std::string_view fault, std::size_t line) {
+    if (!pricer_) {
+      if (!fault.empty()) {
+        header_error_ = "the header's " + std::string(fault);
+        return false;
+      }
+      return header(cells);
+    }
+    PricedRow row = pricer_->price(++rows_, cells);
+    if (!fault.empty()) row.outcome = Malformed{std::string(fault)};
     summary_.add(row_result(row.outcome), line);
     sink_.row(row);
     if (progress_ != nullptr) progress_->rows_done(rows_);
@@ -90,22 +91,14 @@ std::uintmax_t position_in(std::istream& stream, std::uintmax_t size) {
 }
 
 // Prices the table from `input` into `sink`, the progress shown on `progress` if there is one.
-int price_rows(const TableInput& input, TableSink& sink, std::ostream& err,
+int price_rows(const TableSource& input, TableSink& sink, std::ostream& err,
                TableProgress* progress) {
   TablePricing pricing(sink, progress);
-  bool go_on = true;
-  CsvRecords* reader = nullptr;
-  CsvRecords records([&](std::span<const std::string> cells) {
-    if (go_on) go_on = pricing.record(cells, reader->record_line());
-  });
-  reader = &records;
-  const auto read_error =
-      read_table_text(input.stream, input.rewindable, [&](std::string_view text) {
-        records.feed(text);
-        return go_on;
+  const auto read_error = read_table_records(
+      input, [&](std::span<const std::string> cells, std::string_view fault, std::size_t line) {
+        return pricing.record(cells, fault, line);
       });
   if (read_error) return fail(err, input.name + ": " + *read_error);
-  if (go_on) records.finish();
   if (!pricing.header_error().empty()) return fail(err, input.name + ": " + pricing.header_error());
   if (!pricing.started()) return fail(err, input.name + ": the table has no header row");
   if (const std::string error = sink.finish(); !error.empty()) return fail(err, error);
@@ -114,7 +107,7 @@ int price_rows(const TableInput& input, TableSink& sink, std::ostream& err,
 }
 
 // The progress line, when asked for, goes to `err` and is cleared before anything else is said.
-int price_table(const TableInput& input, TableSink& sink, std::ostream& err, bool show_progress) {
+int price_table(const TableSource& input, TableSink& sink, std::ostream& err, bool show_progress) {
   if (!show_progress) return price_rows(input, sink, err, nullptr);
   TableProgress progress(
       err, [] { return std::chrono::steady_clock::now(); }, input.size,
@@ -126,9 +119,13 @@ int price_table(const TableInput& input, TableSink& sink, std::ostream& err, boo
   return status;
 }
 
-int price_into(const TableInput& input, const TableRequest& request, bool json, std::ostream& out,
+int price_into(TableSource input, const TableRequest& request, bool json, std::ostream& out,
                std::ostream& err) {
   const bool progress = request.progress.value_or(false);
+  input.sheet = request.sheet.value_or("");
+  // A file is renamed into place only when complete, so a table found damaged half-way leaves
+  // nothing; standard output cannot take back what it printed.
+  input.output_revocable = !json && request.output.has_value();
   if (json) {
     const auto sink = json_lines_sink(out, "standard output");
     return price_table(input, *sink, err, progress);
@@ -148,7 +145,8 @@ std::string cannot_read(const std::string& file, int error) {
 }  // namespace
 
 int price_table_stream(std::istream& in, std::ostream& out, std::ostream& err, bool json) {
-  return price_into(TableInput{in, false, "standard input"}, TableRequest{}, json, out, err);
+  return price_into(TableSource{in, false, "standard input", {}, false}, TableRequest{}, json, out,
+                    err);
 }
 
 int run_table(const TableRequest& request, bool json, std::istream& in, std::ostream& out,
@@ -161,7 +159,7 @@ int run_table(const TableRequest& request, bool json, std::istream& in, std::ost
   }
   const std::string& file = *request.table;
   if (file == "-")
-    return price_into(TableInput{in, false, "standard input"}, request, json, out, err);
+    return price_into(TableSource{in, false, "standard input", {}, false}, request, json, out, err);
   // A folder opens as a stream on some systems and then reads as empty.
   std::error_code not_a_folder;
   const std::filesystem::path path = path_from_utf8(file);
@@ -174,7 +172,8 @@ int run_table(const TableRequest& request, bool json, std::istream& in, std::ost
   const std::uintmax_t size = std::filesystem::is_regular_file(path, no_size)
                                   ? std::filesystem::file_size(path, no_size)
                                   : 0;
-  return price_into(TableInput{stream, true, file, no_size ? 0 : size}, request, json, out, err);
+  return price_into(TableSource{stream, true, file, {}, false, no_size ? 0 : size}, request, json,
+                    out, err);
 }
 
 }  // namespace acfee

@@ -1,0 +1,104 @@
+#include "table/table_records.h"
+
+#include <array>
+#include <iterator>
+#include <sstream>
+
+#include "table/csv_records.h"
+#include "table/prefixed_input.h"
+#include "table/table_file_kind.h"
+#include "table/table_text.h"
+#include "table/xlsx_records.h"
+
+namespace acfee {
+
+namespace {
+
+constexpr std::string_view sheet_of_csv =
+    "--table-sheet names a sheet of a workbook, but this table is CSV text";
+
+bool ends_with_any_case(std::string_view name, std::string_view suffix) {
+  if (name.size() < suffix.size()) return false;
+  const std::string_view end = name.substr(name.size() - suffix.size());
+  for (std::size_t i = 0; i < suffix.size(); ++i) {
+    char c = end[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != suffix[i]) return false;
+  }
+  return true;
+}
+
+// A name a workbook goes by; such a file that is not a ZIP archive is damaged, or something
+// else under a workbook's name, and reading it as CSV would only mislead.
+bool has_workbook_name(std::string_view name) {
+  return ends_with_any_case(name, ".xlsx") || ends_with_any_case(name, ".xlsm") ||
+         ends_with_any_case(name, ".xltx");
+}
+
+std::optional<std::string> read_csv_records(std::istream& in, bool rewindable,
+                                            const TableRecordHandler& record) {
+  bool go_on = true;
+  CsvRecords* reader = nullptr;
+  CsvRecords records([&](std::span<const std::string> cells) {
+    if (go_on) go_on = record(cells, {}, reader->record_line());
+  });
+  reader = &records;
+  auto error = read_table_text(in, rewindable, [&](std::string_view text) {
+    records.feed(text);
+    return go_on;
+  });
+  if (!error && go_on) records.finish();
+  return error;
+}
+
+std::optional<std::string> read_workbook_records(std::istream& in, const TableSource& source,
+                                                 const TableRecordHandler& record) {
+  return read_xlsx_records(
+      in, source.sheet,
+      [&](const XlsxRecord& row) {
+        if (row.unsaved_formulas.empty()) return record(row.cells, {}, row.sheet_row);
+        return record(row.cells, unsaved_formula_message(row), row.sheet_row);
+      },
+      !source.output_revocable);
+}
+
+}  // namespace
+
+std::optional<std::string> read_table_records(const TableSource& source,
+                                              const TableRecordHandler& record) {
+  std::istream& in = source.stream;
+  std::string first(file_kind_sample_size, '\0');
+  in.read(first.data(), static_cast<std::streamsize>(first.size()));
+  first.resize(static_cast<std::size_t>(in.gcount()));
+  const TableFileKind kind = table_file_kind(first);
+
+  if (source.rewindable) {
+    in.clear();
+    in.seekg(0);
+    if (kind == TableFileKind::compound_document) return compound_document_refusal(in);
+    if (kind == TableFileKind::zip) return read_workbook_records(in, source, record);
+    if (has_workbook_name(source.name)) {
+      return std::string(
+          "not a workbook, though named like one: its bytes are no ZIP archive "
+          "(the file is damaged, or a text under a workbook's name)");
+    }
+    if (!source.sheet.empty()) return std::string(sheet_of_csv);
+    return read_csv_records(in, true, record);
+  }
+
+  // Standard input, read once: its first bytes go back in front of the rest.
+  PrefixedInput rest(std::move(first), *in.rdbuf());
+  std::istream whole(&rest);
+  if (kind == TableFileKind::compound_document) return compound_document_refusal(whole);
+  if (kind == TableFileKind::zip) {
+    // A ZIP archive is read from its end (its directory), so the workbook is held in memory;
+    // it never goes to a temporary file.
+    std::string bytes{std::istreambuf_iterator<char>(whole), std::istreambuf_iterator<char>()};
+    std::istringstream workbook(std::move(bytes));
+    return read_workbook_records(workbook, source, record);
+  }
+  if (!source.sheet.empty()) return std::string(sheet_of_csv);
+  return read_csv_records(whole, false, record);
+}
+
+}  // namespace acfee

@@ -1,0 +1,170 @@
+#include "table/xlsx_cell_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace acfee {
+
+namespace {
+
+std::optional<char32_t> hex_unit(std::string_view digits) {
+  unsigned value = 0;
+  const auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return static_cast<char32_t>(value);
+}
+
+// The code unit of an escape "_xHHHH_" at the start of `text`.
+std::optional<char32_t> escape_at(std::string_view text) {
+  if (text.size() < 7 || text[0] != '_' || text[1] != 'x' || text[6] != '_') return std::nullopt;
+  // from_chars would take a sign; an escape has four hex digits and nothing else.
+  for (std::size_t i = 2; i < 6; ++i) {
+    const char c = text[i];
+    const bool hex = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+    if (!hex) return std::nullopt;
+  }
+  return hex_unit(text.substr(2, 4));
+}
+
+void append_utf8(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+bool is_high_surrogate(char32_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+bool is_low_surrogate(char32_t c) {
+  return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// Appends "-d.ddde±x", to_chars's scientific form, in plain form.
+void append_plain(std::string_view scientific, std::string& out) {
+  if (scientific.front() == '-') {
+    out += '-';
+    scientific.remove_prefix(1);
+  }
+  const std::size_t e = scientific.find('e');
+  std::string digits(scientific.substr(0, 1));
+  if (e > 1) digits.append(scientific.substr(2, e - 2));
+  int exponent = 0;
+  std::string_view power = scientific.substr(e + 1);
+  if (power.front() == '+') power.remove_prefix(1);
+  std::from_chars(power.data(), power.data() + power.size(), exponent);
+  // The point stands after `before` digits of `digits`.
+  const int before = exponent + 1;
+  const int count = static_cast<int>(digits.size());
+  if (before <= 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-before), '0');
+    out += digits;
+  } else if (before >= count) {
+    out += digits;
+    out.append(static_cast<std::size_t>(before - count), '0');
+  } else {
+    out.append(digits, 0, static_cast<std::size_t>(before));
+    out += '.';
+    out.append(digits, static_cast<std::size_t>(before), std::string::npos);
+  }
+}
+
+}  // namespace
+
+void append_unescaped(std::string_view stored, std::string& out) {
+  constexpr std::size_t escape_size = 7;
+  while (!stored.empty()) {
+    const std::size_t mark = stored.find("_x");
+    if (mark == std::string_view::npos) break;
+    out.append(stored.substr(0, mark));
+    stored.remove_prefix(mark);
+    const auto unit = escape_at(stored);
+    if (!unit) {
+      out += '_';
+      stored.remove_prefix(1);
+      continue;
+    }
+    if (is_high_surrogate(*unit)) {
+      const auto low = escape_at(stored.substr(escape_size));
+      if (low && is_low_surrogate(*low)) {
+        append_utf8(0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00), out);
+        stored.remove_prefix(2 * escape_size);
+        continue;
+      }
+    }
+    if (is_high_surrogate(*unit) || is_low_surrogate(*unit)) {
+      out.append(stored.substr(0, escape_size));
+    } else {
+      append_utf8(*unit, out);
+    }
+    stored.remove_prefix(escape_size);
+  }
+  out.append(stored);
+}
+
+void append_number_text(std::string_view stored, std::string& out) {
+  double value = 0;
+  const char* const end = stored.data() + stored.size();
+  const auto read = std::from_chars(stored.data(), end, value);
+  if (read.ec != std::errc() || read.ptr != end || !std::isfinite(value)) {
+    out.append(stored);
+    return;
+  }
+  // The shortest digits that read back, from the scientific form, then written out in full:
+  // 1.2345678901234568E+20 is 123456789012345680000, not the exact 123456789012345683968.
+  std::array<char, 32> buffer{};
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                     std::chars_format::scientific);
+  append_plain(
+      std::string_view(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())), out);
+}
+
+std::string_view boolean_text(std::string_view stored) {
+  if (stored == "1") return "TRUE";
+  if (stored == "0") return "FALSE";
+  return stored;
+}
+
+std::optional<std::size_t> column_of_reference(std::string_view reference) {
+  if (!reference.empty() && reference.front() == '$') reference.remove_prefix(1);
+  std::size_t column = 0;
+  std::size_t letters = 0;
+  for (; letters < reference.size(); ++letters) {
+    char c = reference[letters];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c < 'A' || c > 'Z') break;
+    column = column * 26 + static_cast<std::size_t>(c - 'A' + 1);
+    if (column > worksheet_columns) return std::nullopt;
+  }
+  if (letters == 0) return std::nullopt;
+  std::string_view row = reference.substr(letters);
+  if (!row.empty() && row.front() == '$') row.remove_prefix(1);
+  if (row.empty() || row.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return column - 1;
+}
+
+std::string column_letters(std::size_t column) {
+  std::string letters;
+  for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26) {
+    letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+  }
+  return letters;
+}
+
+}  // namespace acfee

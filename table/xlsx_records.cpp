@@ -1,0 +1,289 @@
+#include "table/xlsx_records.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "table/csv_records.h"
+#include "table/shared_strings.h"
+#include "table/workbook_parts.h"
+#include "table/xlsx_cell_text.h"
+#include "table/xml_part.h"
+#include "table/zip_archive.h"
+
+namespace acfee {
+
+namespace {
+
+constexpr std::size_t worksheet_rows = 1048576;
+
+// The SpreadsheetML namespaces, transitional and strict: elements of other namespaces (in
+// extension lists) are not the sheet's cells.
+bool is_spreadsheet(XmlName name) {
+  return name.space == "http://schemas.openxmlformats.org/spreadsheetml/2006/main" ||
+         name.space == "http://purl.oclc.org/ooxml/spreadsheetml/main";
+}
+
+enum class CellType { number, shared_string, inline_string, formula_string, boolean, error };
+
+CellType cell_type(std::optional<std::string_view> t) {
+  if (!t) return CellType::number;
+  if (*t == "s") return CellType::shared_string;
+  if (*t == "inlineStr") return CellType::inline_string;
+  if (*t == "str") return CellType::formula_string;
+  if (*t == "b") return CellType::boolean;
+  if (*t == "e") return CellType::error;
+  return CellType::number;  // "n", and "d" (an ISO 8601 text, kept as written)
+}
+
+std::optional<std::size_t> whole_number(std::string_view text) {
+  std::size_t value = 0;
+  const char* const end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || at != end) return std::nullopt;
+  return value;
+}
+
+// Turns the worksheet's XML into records, one <row> at a time.
+class WorksheetHandler final : public XmlHandler {
+ public:
+  WorksheetHandler(const SharedStrings& strings, const XlsxRecordHandler& record)
+      : strings_(strings), record_(record) {}
+
+  void start(XmlName name, const XmlAttributes& attributes) override {
+    if (!is_spreadsheet(name)) return;
+    const std::string_view local = name.local;
+    if (in_cell_) {
+      if (local == "v") {
+        in_value_ = true;
+        has_value_ = true;
+      } else if (local == "f") {
+        has_formula_ = true;
+      } else if (local == "is") {
+        in_inline_ = true;
+        inline_.begin();
+      } else if (in_inline_) {
+        inline_.start(name);
+      }
+    } else if (local == "c" && in_row_) {
+      start_cell(attributes);
+    } else if (local == "row" && in_sheet_data_) {
+      start_row(attributes);
+    } else if (local == "sheetData") {
+      in_sheet_data_ = true;
+    }
+  }
+
+  void end(XmlName name) override {
+    if (!is_spreadsheet(name)) return;
+    const std::string_view local = name.local;
+    if (in_cell_) {
+      if (local == "c") return end_cell();
+      if (local == "v") in_value_ = false;
+      if (local == "is") in_inline_ = false;
+      if (in_inline_) inline_.end(name);
+    } else if (local == "row" && in_row_) {
+      end_row();
+    } else if (local == "sheetData") {
+      in_sheet_data_ = false;
+    }
+  }
+
+  void text(std::string_view text) override {
+    if (in_value_) {
+      value_.append(text);
+    } else if (in_inline_) {
+      inline_.text(text);
+    }
+  }
+
+ private:
+  void start_row(const XmlAttributes& attributes) {
+    std::size_t number = last_row_ + 1;
+    if (const auto r = attributes.get("r")) {
+      const auto given = whole_number(*r);
+      if (!given || *given == 0 || *given > worksheet_rows) {
+        return fail("the worksheet has a row numbered \"" + std::string(*r) + "\"");
+      }
+      number = *given;
+    }
+    if (number <= last_row_) {
+      return fail("the worksheet's row " + std::to_string(number) + " comes after row " +
+                  std::to_string(last_row_));
+    }
+    in_row_ = true;
+    row_ = last_row_ = number;
+    count_ = 0;
+    next_column_ = 0;
+    unsaved_.clear();
+  }
+
+  void start_cell(const XmlAttributes& attributes) {
+    std::size_t column = next_column_;
+    if (const auto r = attributes.get("r")) {
+      const auto given = column_of_reference(*r);
+      if (!given) return fail("the worksheet has a cell named \"" + std::string(*r) + "\"");
+      column = *given;
+    }
+    if (column >= worksheet_columns) {
+      return fail("the worksheet's row " + std::to_string(row_) + " has a cell beyond XFD");
+    }
+    if (column < next_column_) {
+      return fail("the worksheet's cell " + column_letters(column) + std::to_string(row_) +
+                  " comes after cell " + column_letters(next_column_ - 1) + std::to_string(row_));
+    }
+    in_cell_ = true;
+    column_ = column;
+    type_ = cell_type(attributes.get("t"));
+    value_.clear();
+    has_value_ = has_formula_ = in_value_ = in_inline_ = false;
+  }
+
+  void end_cell() {
+    in_cell_ = false;
+    if (cells_.size() <= column_) cells_.resize(column_ + 1);
+    while (count_ < column_) cells_[count_++].clear();
+    std::string& cell = cells_[column_];
+    cell.clear();
+    count_ = column_ + 1;
+    next_column_ = column_ + 1;
+    const bool text_result = type_ == CellType::formula_string || type_ == CellType::inline_string;
+    if (has_formula_ && (!has_value_ || (value_.empty() && !text_result))) {
+      unsaved_.push_back(column_);
+      return;
+    }
+    switch (type_) {
+      case CellType::number:
+        append_number_text(value_, cell);
+        break;
+      case CellType::shared_string:
+        if (const auto index = whole_number(value_); index && *index < strings_.size()) {
+          cell.append(strings_[*index]);
+        } else {
+          fail("the worksheet's cell " + column_letters(column_) + std::to_string(row_) +
+               " refers to shared string \"" + value_ + "\", which the workbook lacks");
+        }
+        break;
+      case CellType::inline_string:
+        inline_.finish(cell);
+        break;
+      case CellType::formula_string:
+        append_unescaped(value_, cell);
+        break;
+      case CellType::boolean:
+        cell.append(boolean_text(value_));
+        break;
+      case CellType::error:
+        cell.append(value_);
+        break;
+    }
+  }
+
+  void end_row() {
+    in_row_ = false;
+    const std::span<const std::string> cells(cells_.data(), count_);
+    const bool blank = std::all_of(cells.begin(), cells.end(), [](const std::string& cell) {
+      return CsvRecords::is_blank(cell);
+    });
+    if (blank && unsaved_.empty()) return;
+    if (!record_(XlsxRecord{row_, cells, unsaved_})) stop();
+  }
+
+  const SharedStrings& strings_;
+  const XlsxRecordHandler& record_;
+  std::vector<std::string> cells_;  // kept between rows, so their storage is reused
+  std::size_t count_ = 0;           // the cells of the current row
+  std::vector<std::size_t> unsaved_;
+  RichTextCollector inline_;
+  std::string value_;
+  std::size_t row_ = 0;
+  std::size_t last_row_ = 0;
+  std::size_t column_ = 0;
+  std::size_t next_column_ = 0;
+  CellType type_ = CellType::number;
+  bool in_sheet_data_ = false;
+  bool in_row_ = false;
+  bool in_cell_ = false;
+  bool in_value_ = false;
+  bool in_inline_ = false;
+  bool has_value_ = false;
+  bool has_formula_ = false;
+};
+
+// The sheet `name` asks for, or why there is none to read.
+std::variant<const WorkbookSheet*, std::string> chosen_sheet(const WorkbookParts& parts,
+                                                             std::string_view name) {
+  const auto& sheets = parts.sheets;
+  if (name.empty()) {
+    const auto first = std::find_if(sheets.begin(), sheets.end(), [](const WorkbookSheet& s) {
+      return s.kind == SheetKind::worksheet;
+    });
+    if (first == sheets.end()) return std::string("the workbook has no worksheet");
+    return &*first;
+  }
+  const auto named = std::find_if(sheets.begin(), sheets.end(),
+                                  [&](const WorkbookSheet& s) { return s.name == name; });
+  if (named == sheets.end()) {
+    std::string names;
+    for (const WorkbookSheet& sheet : sheets) {
+      names += (names.empty() ? "" : ", ") + ("\"" + sheet.name + "\"");
+    }
+    return "the workbook has no sheet named \"" + std::string(name) + "\"" +
+           (names.empty() ? std::string() : "; its sheets are " + names);
+  }
+  if (named->kind != SheetKind::worksheet) {
+    return "the workbook's sheet \"" + std::string(name) + "\" is " +
+           (named->kind == SheetKind::chart ? "a chart" : "not a worksheet") +
+           ", not a table of cells";
+  }
+  return &*named;
+}
+
+}  // namespace
+
+std::optional<std::string> read_xlsx_records(std::istream& workbook, std::string_view sheet,
+                                             const XlsxRecordHandler& record, bool check_first) {
+  const auto archive = ZipArchive::open(workbook);
+  if (!archive) {
+    return std::string("the workbook is damaged or cut short: its ZIP directory cannot be read");
+  }
+  auto parts = read_workbook_parts(*archive);
+  if (auto* error = std::get_if<std::string>(&parts)) return std::move(*error);
+  const auto chosen = chosen_sheet(std::get<WorkbookParts>(parts), sheet);
+  if (const auto* error = std::get_if<std::string>(&chosen)) return *error;
+  const WorkbookSheet& worksheet = *std::get<const WorkbookSheet*>(chosen);
+
+  SharedStrings strings;
+  if (const std::string& part = std::get<WorkbookParts>(parts).shared_strings; !part.empty()) {
+    auto read = read_shared_strings(*archive, part);
+    if (auto* error = std::get_if<std::string>(&read)) return std::move(*error);
+    strings = std::move(std::get<SharedStrings>(read));
+  }
+  if (check_first) {
+    if (auto error = archive->read(worksheet.part, [](std::string_view) { return true; })) {
+      return error;
+    }
+  }
+  WorksheetHandler reading(strings, record);
+  return read_xml_part(*archive, worksheet.part, reading);
+}
+
+std::string unsaved_formula_message(const XlsxRecord& record) {
+  constexpr std::size_t named_at_most = 3;
+  const auto& columns = record.unsaved_formulas;
+  std::string cells;
+  for (std::size_t i = 0; i < std::min(columns.size(), named_at_most); ++i) {
+    if (i > 0) cells += i + 1 == columns.size() ? " and " : ", ";
+    cells += column_letters(columns[i]) + std::to_string(record.sheet_row);
+  }
+  if (columns.size() > named_at_most) {
+    cells += " and " + std::to_string(columns.size() - named_at_most) + " more";
+  }
+  const bool one = columns.size() == 1;
+  return std::string(one ? "cell " : "cells ") + cells +
+         (one ? " holds a formula" : " hold formulas") +
+         " without a saved value; open the workbook in a spreadsheet program and save it, so "
+         "that the values are saved with it";
+}
+
+}  // namespace acfee

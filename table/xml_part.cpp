@@ -1,0 +1,116 @@
+#include "table/xml_part.h"
+
+#include <expat.h>
+
+#include <cstring>
+#include <memory>
+
+namespace acfee {
+
+namespace {
+
+constexpr char namespace_separator = '|';
+
+XmlName split_name(const char* raw) {
+  const std::string_view name(raw);
+  const std::size_t separator = name.find(namespace_separator);
+  if (separator == std::string_view::npos) return {{}, name};
+  return {name.substr(0, separator), name.substr(separator + 1)};
+}
+
+struct Reading {
+  XML_Parser parser;
+  XmlHandler& handler;
+  bool doctype = false;
+};
+
+Reading& reading_of(void* data) {
+  return *static_cast<Reading*>(data);
+}
+
+void stop_when_halted(Reading& reading) {
+  if (reading.handler.halted()) XML_StopParser(reading.parser, XML_FALSE);
+}
+
+void XMLCALL on_start(void* data, const XML_Char* name, const XML_Char** attributes) {
+  Reading& reading = reading_of(data);
+  reading.handler.start(split_name(name), XmlAttributes(attributes));
+  stop_when_halted(reading);
+}
+
+void XMLCALL on_end(void* data, const XML_Char* name) {
+  Reading& reading = reading_of(data);
+  reading.handler.end(split_name(name));
+  stop_when_halted(reading);
+}
+
+void XMLCALL on_text(void* data, const XML_Char* text, int length) {
+  Reading& reading = reading_of(data);
+  reading.handler.text(std::string_view(text, static_cast<std::size_t>(length)));
+  stop_when_halted(reading);
+}
+
+void XMLCALL on_doctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+  Reading& reading = reading_of(data);
+  reading.doctype = true;
+  XML_StopParser(reading.parser, XML_FALSE);
+}
+
+// Never reached while every DOCTYPE stops the parser; kept so that no entity is ever declared.
+void XMLCALL on_entity(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
+                       const XML_Char*, const XML_Char*, const XML_Char*) {
+  Reading& reading = reading_of(data);
+  reading.doctype = true;
+  XML_StopParser(reading.parser, XML_FALSE);
+}
+
+struct ParserFree {
+  void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
+};
+
+}  // namespace
+
+std::optional<std::string_view> XmlAttributes::get(std::string_view local) const {
+  for (const char** pair = pairs_; *pair != nullptr; pair += 2) {
+    if (split_name(pair[0]).local == local) return std::string_view(pair[1]);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> read_xml_part(const ZipArchive& archive, std::string_view part,
+                                         XmlHandler& handler, std::uint64_t limit) {
+  const std::unique_ptr<XML_ParserStruct, ParserFree> parser(
+      XML_ParserCreateNS(nullptr, namespace_separator));
+  if (!parser) return std::string("out of memory for the XML parser");
+  Reading reading{parser.get(), handler};
+  XML_SetUserData(parser.get(), &reading);
+  XML_SetElementHandler(parser.get(), on_start, on_end);
+  XML_SetCharacterDataHandler(parser.get(), on_text);
+  XML_SetStartDoctypeDeclHandler(parser.get(), on_doctype);
+  XML_SetEntityDeclHandler(parser.get(), on_entity);
+
+  bool parsed = true;
+  auto parse = [&](std::string_view piece, bool last) {
+    parsed = XML_Parse(parser.get(), piece.data(), static_cast<int>(piece.size()),
+                       last ? XML_TRUE : XML_FALSE) == XML_STATUS_OK;
+    return parsed;
+  };
+  auto error = archive.read(
+      part, [&](std::string_view piece) { return parse(piece, false); }, limit);
+  if (!handler.error().empty()) return handler.error();
+  if (reading.doctype) {
+    return "the workbook's part " + std::string(part) +
+           " declares a document type, which no workbook does; refused";
+  }
+  if (handler.halted()) return std::nullopt;
+  if (!parsed || (!error && !parse({}, true))) {
+    if (!handler.error().empty()) return handler.error();
+    return "the workbook is damaged: its part " + std::string(part) +
+           " is not well-formed XML (line " +
+           std::to_string(XML_GetCurrentLineNumber(parser.get())) + ": " +
+           XML_ErrorString(XML_GetErrorCode(parser.get())) + ")";
+  }
+  return error;
+}
+
+}  // namespace acfee
