@@ -16,6 +16,7 @@
 
 #include "model/base_fee_mode.h"
 #include "model/page_captions.h"
+#include "table/table_language.h"
 
 namespace acfee {
 
@@ -35,8 +36,6 @@ struct TableColumn {
 };
 
 extern const std::array<TableColumn, 24> table_columns;
-
-enum class TableLanguage { english, chinese };
 
 // The header cells matched to their columns, one per cell, in the header's order.
 struct TableHeader {

@@ -37,10 +37,11 @@ bool has_workbook_name(std::string_view name) {
 
 std::optional<std::string> read_csv_records(std::istream& in, bool rewindable,
                                             const TableRecordHandler& record) {
+  static const RecordFault whole;
   bool go_on = true;
   CsvRecords* reader = nullptr;
   CsvRecords records([&](std::span<const std::string> cells) {
-    if (go_on) go_on = record(cells, {}, reader->record_line());
+    if (go_on) go_on = record(cells, whole, reader->record_line());
   });
   reader = &records;
   auto error = read_table_text(in, rewindable, [&](std::string_view text) {
@@ -56,8 +57,12 @@ std::optional<std::string> read_workbook_records(std::istream& in, const TableSo
   return read_xlsx_records(
       in, source.sheet,
       [&](const XlsxRecord& row) {
-        if (row.unsaved_formulas.empty()) return record(row.cells, {}, row.sheet_row);
-        return record(row.cells, unsaved_formula_message(row), row.sheet_row);
+        static const RecordFault whole;
+        if (row.unsaved_formulas.empty()) return record(row.cells, whole, row.sheet_row);
+        return record(row.cells,
+                      {unsaved_formula_message(row, TableLanguage::english),
+                       unsaved_formula_message(row, TableLanguage::chinese)},
+                      row.sheet_row);
       },
       !source.output_revocable);
 }

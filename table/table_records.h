@@ -24,11 +24,17 @@ struct TableSource {
   std::uintmax_t size = 0;  // a file's size, for the share read shown on a terminal; 0 unknown
 };
 
-// `fault` is "" or why the record's cells are not all there (a workbook's formula saved
-// without a value); `line` is where the record starts: the line of a CSV text, the row of a
-// worksheet. Returns false to stop reading.
+// Why a record's cells are not all there (a workbook's formula saved without a value), in either
+// language of a priced table; both empty when the record is whole.
+struct RecordFault {
+  std::string english;
+  std::string chinese;
+};
+
+// `line` is where the record starts: the line of a CSV text, the row of a worksheet. Returns
+// false to stop reading.
 using TableRecordHandler = std::function<bool(std::span<const std::string> cells,
-                                              std::string_view fault, std::size_t line)>;
+                                              const RecordFault& fault, std::size_t line)>;
 
 // Hands every record of `source` to `record`. Returns why the table cannot be read (without
 // the file's name), or nothing.

@@ -38,16 +38,18 @@ class TablePricing {
   // `fault` says why some cells are missing (a workbook's formula saved without a value): the
   // row is then malformed, not priced from what is left. `line`: where the record starts in the
   // table, for the summary.
-  bool record(std::span<const std::string> cells, std::string_view fault, std::size_t line) {
+  bool record(std::span<const std::string> cells, const RecordFault& fault, std::size_t line) {
     if (!pricer_) {
-      if (!fault.empty()) {
-        header_error_ = "the header's " + std::string(fault);
+      if (!fault.english.empty()) {
+        header_error_ = "the header's " + fault.english;
         return false;
       }
       return header(cells);
     }
     PricedRow row = pricer_->price(++rows_, cells);
-    if (!fault.empty()) row.outcome = Malformed{std::string(fault)};
+    if (!fault.english.empty()) {
+      row.outcome = Malformed{language_ == TableLanguage::chinese ? fault.chinese : fault.english};
+    }
     summary_.add(row_result(row.outcome), line);
     sink_.row(row);
     if (progress_ != nullptr) progress_->rows_done(rows_);
@@ -95,7 +97,7 @@ int price_rows(const TableSource& input, TableSink& sink, std::ostream& err,
                TableProgress* progress) {
   TablePricing pricing(sink, progress);
   const auto read_error = read_table_records(
-      input, [&](std::span<const std::string> cells, std::string_view fault, std::size_t line) {
+      input, [&](std::span<const std::string> cells, const RecordFault& fault, std::size_t line) {
         return pricing.record(cells, fault, line);
       });
   if (read_error) return fail(err, input.name + ": " + *read_error);

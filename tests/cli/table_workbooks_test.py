@@ -109,7 +109,8 @@ class TableWorkbooks(unittest.TestCase):
         lines = run.stdout.decode().splitlines()
         self.assertIn(",通过,", lines[1])
         self.assertIn(",格式错误,", lines[2])
-        self.assertIn("cell F3 holds a formula without a saved value", lines[2])
+        # In the table's language: the template's header is the captions.
+        self.assertIn("单元格 F3 中的公式没有保存计算结果", lines[2])
         self.assertTrue(lines[2].startswith("二号楼,30,37,11,200,,24000,"))  # the field empty
 
     def test_dates_and_booleans_are_the_values_they_are_stored_as(self):
