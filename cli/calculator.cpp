@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "bill/bill_run.h"
 #include "calculator/calculate.h"
 #include "calculator/first_rejection.h"
 #include "cli/output.h"
@@ -53,6 +54,10 @@ int run_calculator(int argc, const char* const* argv, std::ostream& out, std::os
     TableRequest table = request.table;
     if (!table.progress) table.progress = err_is_terminal;
     return run_table(table, request.json, std::cin, out, err);
+  }
+  if (request.bills.template_wanted()) return run_bill_template(request.bills, out, err);
+  if (request.bills.wanted()) {
+    return run_plant_bills(request.bills, request, request.json, std::cin, out, err);
   }
 
   if (const auto rejection = first_rejection(request)) {

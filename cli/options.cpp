@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "acfee_version.h"
+#include "cli/bill_options.h"
 #include "cli/request.h"
 #include "cli/sheet_options.h"
 #include "cli/table_options.h"
@@ -50,8 +51,8 @@ plant on it. Standard output stays what it is without --sheet.
 Exit status:
   0  the figures are printed
   1  usage error: unknown option, missing value, bad --basis, --usage-fee or --base-fee
-     without the fan-coil part, bad --sweep-metered, --plant-name without --sheet; or the
-     sheet could not be written
+     without the fan-coil part or --bills, bad --sweep-metered, --plant-name without --sheet
+     or --notices; or the sheet could not be written
   2  a field was rejected: the page's message and the option are printed on standard error
   3  the calculation has no result (a value beyond the range of a double, or a zero divisor),
      also at one of the metered shares of --sweep-metered or of the sheet: its message is
@@ -64,7 +65,29 @@ With --json, standard output holds one JSON object instead:
           base_fee_text for each share)
   exit 2  accepted (false), page, option, focus_index, message
   exit 3  accepted (true), error (the message)
-Usage errors are reported on standard error only, also with --json.)";
+Usage errors are reported on standard error only, also with --json.
+
+A month's bills: --bills FILE --fan-coil-models FILE --month YYYY-MM, with the plant's fields
+(the fees are the result page's, or --usage-fee and --base-fee typed over; --basis as above).
+The usage table has one row per item, its columns named in English or by their captions:
+  user 用户, item 房间/编号, fan-coil-model 风机盘管型号, units 台数 (whole, empty is 1),
+  high-hours 高档时间, middle-hours 中档时间, low-hours 低档时间 (empty is 0),
+  metered-kwh 用冷量, installed-kw 装机容量 (by energy), area 面积 (by area).
+A row is a fan-coil item or a metered item; quantities are non-negative decimals with at most 3
+decimals. The models table: fan-coil-model, high-power-kw, middle-power-kw, low-power-kw (or
+风机盘管型号, 高档换热功率, 中档换热功率, 低档换热功率), each priced as its price page would be.
+Each amount is rounded half up to 0.01 yuan; a total is the sum of its rounded amounts. A user
+with a bad row gets no total: the bill is not issued, with each reason and its line.
+--output FILE.csv|.xlsx|.jsonl writes the bills table: user, items, base_amount, usage_amount,
+total, total_in_words (Chinese capitals), status (issued, not_issued), messages; with
+--bill-lines one row per item. --notices FILE.html writes the payment notices to print.
+The settlement goes to standard output (one JSON object with --json): bills_issued,
+bills_not_issued, base_total, usage_total, grand_total, plant_cost, difference,
+difference_percent, kwh_equivalent, break_even_usage_fee. plant_cost is the model's cost for
+the month (monthly fixed cost + running cost per hour x working days x 8), not the plant's
+actual bills. Exit status: 0 every bill issued, 2 some bill not issued, 1 a file, header or
+usage error, before anything is written. --bills-template and --models-template write filled
+examples of the two tables.)";
 
 // The page's window caption, e.g. "单价核算----电力成本核算".
 std::string_view page_caption_of(std::string_view page) {
@@ -193,6 +216,7 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
   app.add_flag("--json", request.json, "print one JSON object (see below)");
   add_sheet_options(app, request.sheet);
   add_table_options(app, request.table);
+  add_bill_options(app, request.bills);
 
   // --version: the same version the wizard's notice page shows.
   app.set_version_flag("--version", std::string("acfee-calc ") + acfee::version,
@@ -211,8 +235,19 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
     return usage_error(err, e.what());
   }
 
-  if (const auto error = finish_table_options(app, request.table, request.json)) {
+  if (const auto error =
+          finish_bill_options(app, request.bills, request.table.output, request.sheet.plant_name)) {
     return usage_error(err, *error);
+  }
+  const bool bills_run = request.bills.wanted() || request.bills.template_wanted();
+  if (!bills_run) {
+    if (const auto error = finish_table_options(app, request.table, request.json)) {
+      return usage_error(err, *error);
+    }
+  }
+  if (app.get_option("--plant-name")->count() > 0 && !request.sheet.sheet_path &&
+      !request.bills.notices) {
+    return usage_error(err, "--plant-name applies only to --sheet and --notices");
   }
   request.cost.base_fee_mode = base_fee_mode_named(basis).value_or(BaseFeeMode::ByEnergy);
   if (std::any_of(fan_coil_options.begin(), fan_coil_options.end(),
@@ -220,7 +255,7 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
     request.fan_coil = fan_coil;
   }
   const bool fee_given = usage_fee_option->count() > 0 || base_fee_option->count() > 0;
-  if (fee_given && !request.fan_coil) {
+  if (fee_given && !request.fan_coil && !request.bills.wanted()) {
     return usage_error(err, "--usage-fee and --base-fee apply only to the fan-coil prices");
   }
   if (usage_fee_option->count() > 0) request.usage_fee_text = usage_fee;

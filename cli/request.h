@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 
+#include "bill/bill_request.h"
 #include "calculator/exit_status.h"
 #include "calculator/plant_request.h"
 #include "sheet/sheet_request.h"
@@ -15,6 +16,7 @@ struct CalculatorRequest : PlantRequest {
   bool json = false;
   SheetRequest sheet;  // the metered-share table and the calculation sheet
   TableRequest table;  // a plant table instead of the fields
+  BillsRequest bills;  // a month's bills at the plant's fees
 };
 
 struct ParsedCommandLine {

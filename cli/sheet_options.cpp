@@ -26,14 +26,13 @@ void add_sheet_options(CLI::App& app, SheetRequest& sheet) {
       ->check(share_range)
       ->type_name("FROM:TO:STEP")
       ->group(group);
-  auto* sheet_option =
-      app.add_option_function<std::string>(
-             "--sheet", [&sheet](const std::string& path) { sheet.sheet_path = path; },
-             "also write the calculation sheet, an HTML page to print, to this file")
-          ->type_name("FILE.html")
-          ->group(group);
-  app.add_option("--plant-name", sheet.plant_name, "the plant's name on the calculation sheet")
-      ->needs(sheet_option)
+  app.add_option_function<std::string>(
+         "--sheet", [&sheet](const std::string& path) { sheet.sheet_path = path; },
+         "also write the calculation sheet, an HTML page to print, to this file")
+      ->type_name("FILE.html")
+      ->group(group);
+  app.add_option("--plant-name", sheet.plant_name,
+                 "the plant's name on the calculation sheet and on the payment notices")
       ->group(group);
 }
 

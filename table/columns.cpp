@@ -5,6 +5,7 @@
 #include "model/basis_names.h"
 #include "model/field_catalogue.h"
 #include "model/page_captions.h"
+#include "table/header_match.h"
 
 namespace acfee {
 
@@ -35,32 +36,6 @@ std::array<TableColumn, 24> columns_of_the_catalogue() {
   return columns;
 }
 
-std::string_view trim_blanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-struct NamedColumn {
-  const TableColumn* column = nullptr;
-  bool by_caption = false;
-};
-
-NamedColumn column_named(std::string_view cell) {
-  std::string_view name = trim_blanks(cell);
-  for (const TableColumn& column : table_columns) {
-    if (name == column.name) return {&column, false};
-    if (name == column.caption) return {&column, true};
-  }
-  if (name.ends_with(closing_colon)) {
-    name.remove_suffix(closing_colon.size());
-    for (const TableColumn& column : table_columns) {
-      if (name == column.caption) return {&column, true};
-    }
-  }
-  return {};
-}
-
 }  // namespace
 
 const std::array<TableColumn, 24> table_columns = columns_of_the_catalogue();
@@ -71,31 +46,20 @@ bool TableHeader::has(ColumnKind kind) const {
 }
 
 HeaderMatch match_header(std::span<const std::string> cells) {
-  std::size_t count = cells.size();
-  while (count > 0 && trim_blanks(cells[count - 1]).empty()) --count;
-  if (count == 0) return {std::nullopt, "the table has no header row"};
-
+  auto matched = match_header_columns(cells, std::span<const TableColumn>(table_columns));
+  if (auto* error = std::get_if<std::string>(&matched)) return {std::nullopt, std::move(*error)};
   TableHeader header;
   std::size_t by_caption = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::string& cell = cells[i];
-    const std::string where = "column " + std::to_string(i + 1);
-    if (trim_blanks(cell).empty()) return {std::nullopt, where + " has no name"};
-    const auto [column, caption] = column_named(cell);
-    if (column == nullptr) return {std::nullopt, where + ": unknown column \"" + cell + "\""};
-    by_caption += caption ? 1 : 0;
-    if (std::find(header.columns.begin(), header.columns.end(), column) != header.columns.end()) {
-      return {std::nullopt,
-              where + ": column \"" + cell + "\" repeats " + std::string(column->name)};
-    }
-    header.columns.push_back(column);
+  for (const auto& column : std::get<0>(matched)) {
+    header.columns.push_back(column.column);
+    by_caption += column.named_by == NamedBy::caption ? 1 : 0;
   }
-  if (by_caption * 2 > count) header.language = TableLanguage::chinese;
+  if (by_caption * 2 > header.columns.size()) header.language = TableLanguage::chinese;
   return {std::move(header), {}};
 }
 
 std::optional<BaseFeeMode> basis_of_cell(std::string_view cell) {
-  const std::string_view text = trim_blanks(cell);
+  const std::string_view text = header_cell_text(cell);
   // The two words scripts write first: every row of a table has its basis looked up.
   if (text.empty() || text == "energy") return BaseFeeMode::ByEnergy;
   if (text == "area") return BaseFeeMode::ByArea;

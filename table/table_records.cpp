@@ -1,5 +1,6 @@
 #include "table/table_records.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <sstream>
@@ -35,6 +36,7 @@ bool has_workbook_name(std::string_view name) {
          ends_with_any_case(name, ".xltx");
 }
 
+// Each record with the line it starts on, which the CSV reader counts as it goes.
 std::optional<std::string> read_csv_records(std::istream& in, bool rewindable,
                                             const TableRecordHandler& record) {
   static const RecordFault whole;

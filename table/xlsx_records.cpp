@@ -136,6 +136,9 @@ class WorksheetHandler final : public XmlHandler {
     column_ = column;
     type_ = cell_type(attributes.get("t"));
     value_.clear();
+    // A cell may hold an inline string without an <is> element (an empty one, as openpyxl
+    // writes ""): nothing of the cell before it may stay behind as its text.
+    inline_.begin();
     has_value_ = has_formula_ = in_value_ = in_inline_ = false;
   }
 

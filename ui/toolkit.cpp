@@ -9,20 +9,16 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <limits>
@@ -35,41 +31,6 @@ namespace acfee::ui {
 namespace {
 
 const QString song_family = QStringLiteral(u"宋体");
-
-// Draws the program's SVG icon at whatever size is asked, only when it is asked: a window system
-// that shows no icon (or not yet) costs nothing at start-up. Drawn here rather than through an
-// icon-engine plugin, which a system need not have.
-class SvgIconEngine : public QIconEngine {
- public:
-  explicit SvgIconEngine(QString resource) : resource_(std::move(resource)) {}
-
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/,
-             QIcon::State /*state*/) override {
-    QSvgRenderer(resource_).render(painter, rect);
-  }
-
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-    return pixmap;
-  }
-
-  // The sizes a window system takes for a title bar or task switcher; larger views (menus,
-  // launchers) take the installed SVG from the icon theme. X draws every size offered when a
-  // window is first shown, so each one more is start-up time.
-  QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-    QList<QSize> sizes;
-    for (const int side : {16, 24, 32, 48, 64}) sizes.append(QSize(side, side));
-    return sizes;
-  }
-
-  [[nodiscard]] QIconEngine* clone() const override { return new SvgIconEngine(resource_); }
-
- private:
-  QString resource_;
-};
 
 QRect pixel_rect(Box box) {
   return QRect(to_pixels(box.left), to_pixels(box.top), to_pixels(box.width),
@@ -207,7 +168,13 @@ QString field_description(const QString& tool_tip, const QString& unit) {
 }
 
 QIcon application_icon() {
-  return QIcon(new SvgIconEngine(QStringLiteral(":/icon/io.github.acfee.acfee.svg")));
+  // The sizes a window system takes for a title bar or task switcher, rendered at build time;
+  // larger views (menus, launchers) take the installed icon. X draws every size offered when a
+  // window is first shown, so each one more is start-up time.
+  QIcon icon;
+  for (const int side : {16, 24, 32, 48, 64})
+    icon.addFile(QStringLiteral(":/icon/acfee-%1.png").arg(side), QSize(side, side));
+  return icon;
 }
 
 void select_option(QRadioButton* option) {

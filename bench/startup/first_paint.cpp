@@ -5,7 +5,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#ifdef _WIN32
+#include <windows.h>
+// windows.h first: psapi.h uses its types.
+#include <psapi.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +20,14 @@ namespace acfee::bench {
 
 namespace {
 
+#ifdef _WIN32
+long resident_kib() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return 0;
+  return static_cast<long>(counters.WorkingSetSize / 1024);
+}
+#else
 long resident_kib() {
   long size_pages = 0;
   long resident_pages = 0;
@@ -23,6 +37,7 @@ long resident_kib() {
   }
   return resident_pages * (sysconf(_SC_PAGESIZE) / 1024);
 }
+#endif
 
 class FirstPaintWatch : public QObject {
  public:

@@ -4,6 +4,11 @@
 // start to first paint and the median resident memory then, and the wizard's ratios to the
 // reference. Both programs are timed the same way: from just before posix_spawn to the line each
 // prints from its first paint (see first_paint.h). Without a display it runs them offscreen.
+//
+// startup_bench REPETITIONS LAUNCHER WIZARD REFERENCE: the same with other builds of the two
+// programs, each started as LAUNCHER PROGRAM; the Windows builds under wine, for example:
+//   startup_bench 1 windows/run-under-wine build/windows/bench/startup/startup_wizard.exe
+//     build/windows/bench/startup/startup_reference.exe   (one line)
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -29,8 +34,9 @@ struct Start {
   long resident_kib = 0;
 };
 
-// Runs `program` and waits for its "painted KIB" line; nullopt when it ends without one.
-std::optional<Start> start_once(const std::string& program) {
+// Runs `program` (through `launcher` unless it is empty) and waits for its "painted KIB" line;
+// nullopt when it ends without one.
+std::optional<Start> start_once(const std::string& launcher, const std::string& program) {
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) return std::nullopt;
   posix_spawn_file_actions_t actions;
@@ -41,10 +47,13 @@ std::optional<Start> start_once(const std::string& program) {
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addclose(&actions, pipe_ends[1]);
 
-  std::array<char*, 2> argv{const_cast<char*>(program.c_str()), nullptr};
+  std::vector<char*> argv;
+  if (!launcher.empty()) argv.push_back(const_cast<char*>(launcher.c_str()));
+  argv.push_back(const_cast<char*>(program.c_str()));
+  argv.push_back(nullptr);
   const auto begin = std::chrono::steady_clock::now();
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(pipe_ends[1]);
   if (spawned != 0) {
@@ -75,22 +84,27 @@ T median(std::vector<T> values) {
 
 int main(int argc, char** argv) {
   const int repetitions = argc > 1 ? std::atoi(argv[1]) : 31;
-  if (repetitions < 1) {
-    std::fprintf(stderr, "usage: startup_bench [REPETITIONS]   (a whole number, at least 1)\n");
+  if (repetitions < 1 || (argc != 1 && argc != 2 && argc != 5)) {
+    std::fprintf(stderr,
+                 "usage: startup_bench [REPETITIONS [LAUNCHER WIZARD REFERENCE]]   (REPETITIONS a "
+                 "whole number, at least 1)\n");
     return 1;
   }
   if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
   const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
-  const std::array<std::string, 2> programs{(here / "startup_wizard").string(),
-                                            (here / "startup_reference").string()};
+  const std::string launcher = argc == 5 ? argv[2] : "";
+  const std::array<std::string, 2> programs =
+      argc == 5 ? std::array<std::string, 2>{argv[3], argv[4]}
+                : std::array<std::string, 2>{(here / "startup_wizard").string(),
+                                             (here / "startup_reference").string()};
   std::array<std::vector<double>, 2> times;
   std::array<std::vector<long>, 2> memory;
   for (int i = 0; i < repetitions; ++i) {
     for (std::size_t k = 0; k < programs.size(); ++k) {
       const std::size_t which = (k + static_cast<std::size_t>(i)) % 2;  // alternate who goes first
-      const std::optional<Start> start = start_once(programs[which]);
+      const std::optional<Start> start = start_once(launcher, programs[which]);
       if (!start) {
         std::fprintf(stderr, "startup_bench: %s did not report its first paint\n",
                      programs[which].c_str());

@@ -122,6 +122,17 @@ TEST(XlsxRecords, MissingCellsAreEmptyAndBlankRowsAreNoRecords) {
   EXPECT_EQ(result.unsaved[3], std::vector<std::size_t>{1});
 }
 
+TEST(XlsxRecords, AnInlineStringWithoutTextIsEmptyNotTheCellBefore) {
+  // openpyxl writes "" as an inline string with no <is> element at all.
+  const std::string rows =
+      R"(<row r="1"><c r="A1" t="inlineStr"><is><t>user</t></is></c>)"
+      R"(<c r="B1" t="inlineStr"></c><c r="C1" t="inlineStr"/><c r="D1" t="inlineStr"><is/></c>)"
+      R"(<c r="E1" t="inlineStr"><is><t>5</t></is></c></row>)";
+  const Read result = read(one_sheet(rows));
+  ASSERT_FALSE(result.error) << *result.error;
+  EXPECT_EQ(result.records, (std::vector<std::vector<std::string>>{{"user", "", "", "", "5"}}));
+}
+
 TEST(XlsxRecords, AMergedRangeHasItsValueInTheTopLeftCellOnly) {
   const std::string xml =
       std::string(

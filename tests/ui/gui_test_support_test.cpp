@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -142,6 +144,19 @@ class GuiTestSupportTest : public QObject {
     QVERIFY(testing::check_controls(
         page.window, {{"button", page.button, QStringLiteral("press"), {}, {120, 600, 975, 375}, 1},
                       {"box", page.box, std::nullopt, {}, {120, 120, 1215, 270}, 0}}));
+  }
+
+  // The test run's Qt variables reach the program: under wine only renamed WINEQT_* ones do, and
+  // without its font folder the offscreen platform on Windows has no face to draw with.
+  void the_test_runs_font_folder_arrives() {
+#ifdef Q_OS_WIN
+    const QString folder = qEnvironmentVariable("QT_QPA_FONTDIR");
+    QVERIFY2(!folder.isEmpty(), "QT_QPA_FONTDIR did not reach the program");
+    QVERIFY2(QDir(folder).exists(QStringLiteral("uming.ttc")), qPrintable(folder));
+    QVERIFY(QFontDatabase::families().contains(QStringLiteral("AR PL UMing CN")));
+#else
+    QSKIP("the offscreen platform finds the fonts through fontconfig here");
+#endif
   }
 };
 

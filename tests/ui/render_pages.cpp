@@ -1,7 +1,9 @@
 // render_pages OUTPUT_DIR: walks the wizard with the worked example and the fan-coil model FP-68
 // (4.2, 3.3, 2.4 kW) and saves each of the nine pages as OUTPUT_DIR/<page class>.png, for looking
 // at the pages without a display. Pages the walk has hidden are grabbed as they stand. The window
-// icon goes beside them as OUTPUT_DIR/icon-<size>.png at 16, 32 and 256 pixels.
+// icon goes beside them as OUTPUT_DIR/icon-<size>.png at 16, 32 and 256 pixels. Every caption
+// that needs more room than its box in the font the pages are drawn with here is reported on
+// standard error ("clipped: ..."), with their count at the end.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <array>
 #include <cstdio>
 
+#include "tests/ui/caption_fit.h"
 #include "tests/ui/gui_test_support.h"
 #include "ui/frm_dj.h"
 #include "ui/frm_fpcs.h"
@@ -28,7 +31,10 @@ constexpr std::array<const char*, acfee::ui::page_count> page_class_names{
     "Frm",      "Frm_d_dj", "Frm_r_dj", "Frm_s_dj", "Frm_qt_dj",
     "Frm_n_dj", "frm_dj",   "Frm_fpcs", "Frm_fpdj"};
 
-// Saves the page if it exists; returns false when it is absent or cannot be written.
+int clipped_count = 0;
+
+// Saves the page if it exists, and reports its captions that do not fit; returns false when it
+// is absent or cannot be written.
 bool save_page(const Wizard& wizard, PageId id, const QDir& directory) {
   const char* name = page_class_names[static_cast<std::size_t>(id)];
   acfee::ui::PageWindow* page = wizard.page(id);
@@ -42,6 +48,10 @@ bool save_page(const Wizard& wizard, PageId id, const QDir& directory) {
     return false;
   }
   std::printf("%s\n", qPrintable(path));
+  for (const QString& line : acfee::ui::testing::clipped_captions(*page)) {
+    std::fprintf(stderr, "clipped: %s\n", qUtf8Printable(line));
+    ++clipped_count;
+  }
   return true;
 }
 
@@ -102,5 +112,7 @@ int main(int argc, char** argv) {
 
   wizard.exit_from(PageId::Frm_fpdj);
   saved &= save_icon(directory);
+  std::fprintf(stderr, "render_pages: %d captions need more room than their boxes\n",
+               clipped_count);
   return saved ? 0 : 1;
 }

@@ -18,12 +18,14 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <limits>
 #include <map>
 #include <memory>
 
 #include "tests/ui/gui_test_support.h"
+#include "ui/qt_translation.h"
 #include "ui/toolkit.h"
 
 namespace acfee::ui {
@@ -91,6 +93,7 @@ struct SeenBox {
   QString title;
   int buttons = 0;
   bool ok_button = false;
+  QString ok_text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   Qt::TextFormat format = Qt::AutoText;
   bool modal = false;
@@ -112,6 +115,7 @@ SeenBox read_message_box(const std::function<void()>& action) {
               box->windowTitle(),
               static_cast<int>(box->buttons().size()),
               box->button(QMessageBox::Ok) != nullptr,
+              box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->text() : QString(),
               box->icon(),
               box->textFormat(),
               box->isModal()};
@@ -281,6 +285,36 @@ class ToolkitTest : public QObject {
     QVERIFY(!page.opt1->isChecked());
     QVERIFY(page.opt2->isChecked());
     QCOMPARE(page.opt2->isVisible(), shown);
+  }
+
+  // The one button is Qt's: it reads as the system's word for OK when the user's first UI
+  // language is Chinese, and as Qt's own word otherwise.
+  void message_box_button_reads_the_systems_word_for_ok_data() {
+    QTest::addColumn<QStringList>("ui_languages");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("zh-CN") << QStringList{QStringLiteral("zh-CN"), QStringLiteral("zh-Hans-CN")}
+                           << QStringLiteral(u"确定");
+    QTest::newRow("zh-Hans-CN") << QStringList{QStringLiteral("zh-Hans-CN")}
+                                << QStringLiteral(u"确定");
+    QTest::newRow("zh-TW") << QStringList{QStringLiteral("zh-TW")} << QStringLiteral(u"确定");
+    QTest::newRow("C") << QStringList{QStringLiteral("C")} << QStringLiteral("OK");
+    QTest::newRow("en-US before zh-CN")
+        << QStringList{QStringLiteral("en-US"), QStringLiteral("zh-CN")} << QStringLiteral("OK");
+    QTest::newRow("none") << QStringList{} << QStringLiteral("OK");
+  }
+
+  void message_box_button_reads_the_systems_word_for_ok() {
+    QFETCH(QStringList, ui_languages);
+    QFETCH(QString, button);
+    const std::unique_ptr<QTranslator> words = qt_translation_for(ui_languages);
+    if (words) QCoreApplication::installTranslator(words.get());
+    SmallPage page;
+    QVERIFY(show_and_activate(page.window));
+    const SeenBox box = read_message_box([&] { page.window.show_message(QStringLiteral("x")); });
+    QVERIFY(box.seen);
+    QCOMPARE(box.buttons, 1);
+    // Qt marks the button's shortcut with "&"; the text the user reads has none.
+    QCOMPARE(QString(box.ok_text).remove(QLatin1Char('&')), button);
   }
 
   void message_box_has_one_ok_no_icon_and_the_title() {

@@ -9,7 +9,13 @@
 #include <QTest>
 
 #include <malloc.h>
+#ifdef _WIN32
+#include <windows.h>
+// windows.h first: psapi.h uses its types.
+#include <psapi.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cstdint>
 #include <cstdio>
@@ -39,6 +45,15 @@ constexpr bool growth_judged = true;
 #endif
 
 // Resident memory, after handing freed heap back to the system so that only live memory counts.
+#ifdef _WIN32
+long resident_kib() {
+  _heapmin();
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return 0;
+  return static_cast<long>(counters.WorkingSetSize / 1024);
+}
+#else
 long resident_kib() {
   malloc_trim(0);
   std::ifstream statm("/proc/self/statm");
@@ -47,6 +62,7 @@ long resident_kib() {
   statm >> size_pages >> resident_pages;
   return resident_pages * (sysconf(_SC_PAGESIZE) / 1024);
 }
+#endif
 
 std::uint64_t walk_seed(std::uint64_t seed, int walk) {
   return seed * 1'000'003u + static_cast<std::uint64_t>(walk);

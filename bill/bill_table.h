@@ -1,0 +1,90 @@
+#pragma once
+// The bills table: one row per user (or, asked for, one row per item), its columns under fixed
+// English names or under Chinese captions, as the usage table's header was written. Amounts are
+// decimal texts with exactly two decimals; the writer stores the number columns as numbers.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bill/bill.h"
+
+namespace acfee {
+
+struct OutputColumn {
+  std::string_view name;
+  std::string_view caption;
+  bool number = false;  // its cells are numbers, or empty
+};
+
+inline constexpr std::array<OutputColumn, 8> bill_columns{{
+    {"user", "用户"},
+    {"items", "项数", true},
+    {"base_amount", "基本费金额", true},
+    {"usage_amount", "使用费金额", true},
+    {"total", "合计", true},
+    {"total_in_words", "合计大写"},
+    {"status", "状态"},
+    {"messages", "说明"},
+}};
+
+inline constexpr std::array<OutputColumn, 21> bill_line_columns{{
+    {"user", "用户"},
+    {"line", "行号", true},
+    {"item", "房间/编号"},
+    {"kind", "类别"},
+    {"fan-coil-model", "风机盘管型号"},
+    {"units", "台数", true},
+    {"high-hours", "高档时间", true},
+    {"middle-hours", "中档时间", true},
+    {"low-hours", "低档时间", true},
+    {"metered-kwh", "用冷量", true},
+    {"base_quantity", "基本费计费量", true},
+    {"high_time_price", "高档时间单价", true},
+    {"middle_time_price", "中档时间单价", true},
+    {"low_time_price", "低档时间单价", true},
+    {"usage_fee", "使用费单价", true},
+    {"base_fee", "基本费单价", true},
+    {"base_amount", "基本费金额", true},
+    {"usage_amount", "使用费金额", true},
+    {"amount", "金额", true},
+    {"status", "状态"},
+    {"messages", "说明"},
+}};
+
+inline constexpr std::string_view issued_status = "issued";
+inline constexpr std::string_view not_issued_status = "not_issued";
+inline constexpr std::string_view fan_coil_kind = "fan_coil";
+inline constexpr std::string_view metered_kind = "metered";
+// Between the messages of one bill in a single cell.
+inline constexpr std::string_view message_separator = "; ";
+
+enum class HeaderLanguage { english, chinese };
+
+template <std::size_t n>
+std::vector<std::string> header_of(const std::array<OutputColumn, n>& columns,
+                                   HeaderLanguage language) {
+  std::vector<std::string> names;
+  for (const OutputColumn& column : columns) {
+    names.emplace_back(language == HeaderLanguage::english ? column.name : column.caption);
+  }
+  return names;
+}
+
+using BillCells = std::array<std::string, bill_columns.size()>;
+using BillLineCells = std::array<std::string, bill_line_columns.size()>;
+
+// The cells of a bill's row, into `cells` (reused from row to row). A bill not issued has no
+// amounts and no capitals, only its messages.
+void bill_cells(const Bill& bill, BillCells& cells);
+
+// The cells of one item's row.
+void bill_line_cells(const Bill& bill, const BillLine& line, const BillFees& fees,
+                     BillLineCells& cells);
+
+// A bill's messages in one cell.
+std::string joined_messages(const Bill& bill);
+
+}  // namespace acfee

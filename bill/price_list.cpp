@@ -1,0 +1,131 @@
+#include "bill/price_list.h"
+
+#include "bill/quantity.h"
+#include "checks/page_checks.h"
+#include "model/fan_coil.h"
+#include "model/no_result.h"
+#include "model/numbers.h"
+
+namespace acfee {
+
+namespace {
+
+// The exact value of a fee text's leading number, or why a bill cannot charge it.
+std::variant<Decimal, std::string> fee_value(std::string_view text, std::string_view name) {
+  const auto value = leading_decimal(text);
+  const std::string quoted = std::string(name) + " \"" + std::string(text) + "\"";
+  if (!value || value->scale > price_decimals) {
+    return quoted + " has more than " + std::to_string(price_decimals) + " decimals";
+  }
+  if (value->negative()) return quoted + " is negative: a bill cannot charge less than nothing";
+  return *value;
+}
+
+// The decimal value of a power's text (its leading number, which check_fpcs has seen is the
+// whole text), or why bills cannot count its kWh exactly.
+std::variant<Decimal, std::string> power_value(std::string_view text, std::string_view name) {
+  const auto value = leading_decimal(text);
+  if (!value || value->scale > price_decimals) {
+    return std::string(name) + " \"" + std::string(trimmed(text)) + "\" has more than " +
+           std::to_string(price_decimals) + " decimals";
+  }
+  return *value;
+}
+
+void price(ModelPrices& model, const ModelRow& row, const BillFees& fees) {
+  if (!row.malformed.empty()) {
+    model.rejection = row.malformed;
+    return;
+  }
+  const FanCoilTexts& texts = row.texts;
+  const CheckResult check = check_fpcs(
+      {texts.model_name, texts.high_power_kw, texts.middle_power_kw, texts.low_power_kw});
+  if (!check.accepted) {
+    model.rejection = check.message;
+    return;
+  }
+  const std::array<std::pair<const std::string*, std::string_view>, 3> powers{{
+      {&texts.high_power_kw, "high-power-kw"},
+      {&texts.middle_power_kw, "middle-power-kw"},
+      {&texts.low_power_kw, "low-power-kw"},
+  }};
+  for (std::size_t i = 0; i < powers.size(); ++i) {
+    auto power = power_value(*powers[i].first, powers[i].second);
+    if (auto* why = std::get_if<std::string>(&power)) {
+      model.rejection = std::move(*why);
+      return;
+    }
+    model.powers_kw[i] = std::get<Decimal>(power);
+  }
+  const auto computed = compute_fan_coil_prices(fan_coil_inputs_from_texts(texts),
+                                                leading_number(fees.usage_fee_text),
+                                                leading_number(fees.base_fee_text), fees.mode);
+  if (const auto* reason = std::get_if<NoResult>(&computed)) {
+    model.rejection = no_result_message(*reason);
+    return;
+  }
+  const FanCoilPrices& prices = std::get<FanCoilPrices>(computed);
+  const std::array<double, 4> values{prices.high_time_price, prices.middle_time_price,
+                                     prices.low_time_price, prices.monthly_base_fee};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    model.price_texts[i] = format_price(values[i]);
+    const auto value = parse_decimal(model.price_texts[i]);
+    if (!value) {
+      model.rejection = "the price " + model.price_texts[i] + " has more digits than a bill holds";
+      return;
+    }
+    model.prices[i] = *value;
+  }
+}
+
+}  // namespace
+
+std::variant<BillFees, std::string> bill_fees(std::string usage_fee_text, std::string base_fee_text,
+                                              BaseFeeMode mode) {
+  auto usage = fee_value(usage_fee_text, "the usage fee");
+  if (auto* why = std::get_if<std::string>(&usage)) return std::move(*why);
+  auto base = fee_value(base_fee_text, "the base fee");
+  if (auto* why = std::get_if<std::string>(&base)) return std::move(*why);
+  return BillFees{std::move(usage_fee_text), std::move(base_fee_text), std::get<Decimal>(usage),
+                  std::get<Decimal>(base), mode};
+}
+
+PriceList::PriceList(std::vector<ModelPrices> models) : models_(std::move(models)) {
+  for (std::size_t i = 0; i < models_.size(); ++i) by_name_.emplace(models_[i].name, i);
+}
+
+const ModelPrices* PriceList::find(std::string_view name) const {
+  const auto found = by_name_.find(trimmed(name));
+  return found == by_name_.end() ? nullptr : &models_[found->second];
+}
+
+std::variant<PriceList, std::string> price_models(std::span<const ModelRow> rows,
+                                                  const BillFees& fees) {
+  std::vector<ModelPrices> models;
+  models.reserve(rows.size());
+  std::unordered_map<std::string_view, std::size_t> lines;
+  for (const ModelRow& row : rows) {
+    ModelPrices& model = models.emplace_back();
+    model.name = std::string(trimmed(row.texts.model_name));
+    model.line = row.line;
+    price(model, row, fees);
+    for (const std::string& text : model.price_texts) {
+      if (text.starts_with('-')) {
+        return "fan-coil model \"" + model.name + "\" would have the negative price " + text +
+               ": a bill cannot charge less than nothing";
+      }
+    }
+  }
+  for (const ModelPrices& model : models) {
+    if (model.name.empty()) continue;
+    const auto [first, added] = lines.emplace(model.name, model.line);
+    if (!added) {
+      return "fan-coil model \"" + model.name + "\" is named on lines " +
+             std::to_string(first->second) + " and " + std::to_string(model.line) +
+             " of the models table";
+    }
+  }
+  return PriceList(std::move(models));
+}
+
+}  // namespace acfee
