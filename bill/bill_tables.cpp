@@ -19,10 +19,11 @@ using CellsHandler = std::function<bool(std::size_t line, std::span<const std::s
 // leaves no output behind.
 std::optional<std::string> read_records(const BillTableSource& source,
                                         const CellsHandler& handler) {
-  const TableSource table{source.stream, source.rewindable, source.name, {}, true, true};
-  const auto error =
-      read_table_records(table, [&](std::span<const std::string> cells, std::string_view fault,
-                                    std::size_t line) { return handler(line, cells, fault); });
+  const TableSource table{source.stream, source.rewindable, source.name, {}, true};
+  const auto error = read_table_records(
+      table, [&](std::span<const std::string> cells, const RecordFault& fault, std::size_t line) {
+        return handler(line, cells, fault.english);
+      });
   if (error) return source.name + ": " + *error;
   return std::nullopt;
 }

@@ -1,7 +1,11 @@
 #include "cli/bill_options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <set>
+#include <string>
+
+#include "model/field_catalogue.h"
 
 namespace acfee {
 
@@ -84,8 +88,10 @@ std::optional<std::string> finish_bill_options(const CLI::App& app, BillsRequest
   if (output && output->empty()) return "--output needs a FILE";
   for (const CLI::Option* option : app.get_options()) {
     const std::string name = option->get_name();
-    const bool plant_field = option->get_group().find("(page Frm_") != std::string::npos &&
-                             option->get_group().find("Frm_fpcs") == std::string::npos;
+    // The cost pages' fields give the plant's fees; the fan-coil page's do not apply.
+    const bool plant_field = std::any_of(
+        cost_field_catalogue.begin(), cost_field_catalogue.end(),
+        [&](const CostCatalogueField& field) { return name == "--" + std::string(field.name); });
     if (option->count() == 0 || plant_field || is_bills_option(name)) continue;
     return name + " does not apply to --bills: the fan-coil models come from --fan-coil-models";
   }

@@ -45,11 +45,16 @@ int print_plant(const CalculatorRequest& request, const Calculation& figures, st
 
 }  // namespace
 
-int run_calculator(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  const ParsedCommandLine parsed = parse_command_line(argc, argv, out, err);
+int run_calculator(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                   bool err_is_terminal) {
+  ParsedCommandLine parsed = parse_command_line(argc, argv, out, err);
   if (!parsed.request) return parsed.exit_status;
   const CalculatorRequest& request = *parsed.request;
-  if (request.table.wanted()) return run_table(request.table, request.json, std::cin, out, err);
+  if (request.table.wanted()) {
+    TableRequest table = request.table;
+    if (!table.progress) table.progress = err_is_terminal;
+    return run_table(table, request.json, std::cin, out, err);
+  }
   if (request.bills.template_wanted()) return run_bill_template(request.bills, out, err);
   if (request.bills.wanted()) {
     return run_plant_bills(request.bills, request, request.json, std::cin, out, err);

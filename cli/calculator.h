@@ -8,7 +8,9 @@
 namespace acfee {
 
 // The whole program, with its streams passed in. Returns the exit status: 0 success, 1 usage
-// error, 2 a field rejected, 3 no result.
-int run_calculator(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// error, 2 a field rejected, 3 no result. `err_is_terminal`: standard error is a terminal, so a
+// table run shows its progress line there unless told otherwise.
+int run_calculator(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                   bool err_is_terminal = false);
 
 }  // namespace acfee

@@ -6,7 +6,10 @@
 
 namespace acfee {
 
-using Program = int (*)(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// `err_is_terminal`: standard error is a terminal (a console window on Windows) that a line can
+// be written over in place on.
+using Program = int (*)(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                        bool err_is_terminal);
 
 // Runs `program` on the process's command line and standard streams; returns its exit status.
 int run_on_console(int argc, char** argv, Program program);

@@ -109,6 +109,9 @@ class StandardStream {
   }
 
   std::ostream& stream() const { return *stream_; }
+  // A console window, written to with WriteConsoleW: a carriage return goes back to the start
+  // of the line there as on a terminal.
+  [[nodiscard]] bool on_console() const { return console_buffer_ != nullptr; }
 
  private:
   std::ostream* stream_;
@@ -130,8 +133,8 @@ int run_on_console(int argc, char** argv, Program program) {
   _setmode(_fileno(stdin), _O_BINARY);
   const StandardStream out(STD_OUTPUT_HANDLE, stdout, std::cout);
   const StandardStream err(STD_ERROR_HANDLE, stderr, std::cerr);
-  const int status =
-      program(static_cast<int>(arguments.size()), utf8_argv.data(), out.stream(), err.stream());
+  const int status = program(static_cast<int>(arguments.size()), utf8_argv.data(), out.stream(),
+                             err.stream(), err.on_console());
   out.stream().flush();
   err.stream().flush();
   return status;

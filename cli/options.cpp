@@ -9,7 +9,9 @@
 #include "cli/request.h"
 #include "cli/sheet_options.h"
 #include "cli/table_options.h"
+#include "model/basis_names.h"
 #include "model/field_catalogue.h"
+#include "model/page_captions.h"
 
 namespace acfee {
 namespace {
@@ -17,6 +19,12 @@ namespace {
 constexpr std::string_view usage_text =
     "Usage: acfee-calc [OPTIONS]\n"
     "Every option takes the text of one field of the wizard; acfee-calc --help lists them.\n";
+
+constexpr std::string_view no_arguments_text =
+    "Usage: acfee-calc --FIELD TEXT ... [--basis energy|area] [--json]   one plant's fees\n"
+    "       acfee-calc --table FILE [--output FILE.csv|FILE.xlsx]      a table of plants\n"
+    "       acfee-calc --table-template [FILE]                         the table to fill in\n"
+    "acfee-calc --help lists every field's option and what each prints.\n";
 
 constexpr std::string_view description =
     "Recommended usage and base fees of a central air-conditioning plant, and optionally the "
@@ -86,13 +94,37 @@ actual bills. Exit status: 0 every bill issued, 2 some bill not issued, 1 a file
 usage error, before anything is written. --bills-template and --models-template write filled
 examples of the two tables.)";
 
+// The page's window caption, e.g. "单价核算----电力成本核算".
+std::string_view page_caption_of(std::string_view page) {
+  for (const auto& field : cost_field_catalogue) {
+    if (field.page == page) return field.page_caption;
+  }
+  return fan_coil_field_catalogue.front().page_caption;
+}
+
 std::string group_of(std::string_view page) {
-  if (page == "Frm_d_dj") return "Electricity (page Frm_d_dj)";
-  if (page == "Frm_r_dj") return "Operating staff (page Frm_r_dj)";
-  if (page == "Frm_s_dj") return "Make-up water (page Frm_s_dj)";
-  if (page == "Frm_qt_dj") return "Monthly accruals (page Frm_qt_dj)";
-  if (page == "Frm_n_dj") return "Chiller output, area, metered share (page Frm_n_dj)";
-  return "Fan coil (page Frm_fpcs)";
+  const std::string caption(page_caption_of(page));
+  if (page == "Frm_d_dj") return "Electricity (" + caption + ")";
+  if (page == "Frm_r_dj") return "Operating staff (" + caption + ")";
+  if (page == "Frm_s_dj") return "Make-up water (" + caption + ")";
+  if (page == "Frm_qt_dj") return "Monthly accruals (" + caption + ")";
+  if (page == "Frm_n_dj") return "Chiller output, area, metered share (" + caption + ")";
+  return "Fan coil (" + caption + ")";
+}
+
+// A page's window caption without the program's "单价核算" and the dashes after it, and a
+// field's caption without its closing "：": "电力成本核算 — 冷却水泵输入总功率".
+std::string where_shown(std::string_view page_caption, std::string_view caption) {
+  constexpr std::string_view program = "单价核算";
+  if (page_caption.starts_with(program)) {
+    page_caption.remove_prefix(program.size());
+    for (const std::string_view dash : {"-", "—"}) {
+      while (page_caption.starts_with(dash)) page_caption.remove_prefix(dash.size());
+    }
+  }
+  constexpr std::string_view colon = "：";
+  if (caption.ends_with(colon)) caption.remove_suffix(colon.size());
+  return std::string(page_caption) + " — " + std::string(caption);
 }
 
 template <typename Texts, std::size_t N>
@@ -101,9 +133,8 @@ std::vector<CLI::Option*> add_field_options(CLI::App& app,
                                             Texts& texts) {
   std::vector<CLI::Option*> added;
   for (const auto& option : options) {
-    const std::string help = std::string(option.help) + " [" + std::string(option.page) + " " +
-                             std::string(field_array_name(option.page)) + "(" +
-                             std::to_string(option.index) + ")]";
+    const std::string help =
+        std::string(option.help) + " [" + where_shown(option.page_caption, option.caption) + "]";
     added.push_back(app.add_option("--" + std::string(option.name), texts.*option.text, help)
                         ->group(group_of(option.page)));
   }
@@ -140,10 +171,28 @@ ParsedCommandLine usage_error(std::ostream& err, std::string_view what) {
   return {std::nullopt, exit_usage_error};
 }
 
+std::string basis_help() {
+  return "charging basis of the base fee: per kW (" + names_of_basis(BaseFeeMode::ByEnergy, ", ") +
+         ") or per square metre (" + names_of_basis(BaseFeeMode::ByArea, ", ") + ") [" +
+         where_shown(page_caption_of("Frm_n_dj"), captions::basis_frame) + "]";
+}
+
+std::vector<std::string> every_basis_name() {
+  std::vector<std::string> names;
+  for (const BasisName& basis : basis_names) names.emplace_back(basis.name);
+  return names;
+}
+
 }  // namespace
 
 ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ostream& out,
                                      std::ostream& err) {
+  if (argc <= 1) {
+    // Without a single option every field would be empty and the first page check would say
+    // so: say what the program wants instead.
+    err << no_arguments_text;
+    return {std::nullopt, exit_usage_error};
+  }
   CalculatorRequest request;
   FanCoilTexts fan_coil;
   std::string basis = "energy";
@@ -152,19 +201,22 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
   CLI::App app{std::string(description), "acfee-calc"};
   app.footer(std::string(footer));
   add_field_options(app, cost_field_catalogue, request.cost);
-  app.add_option("--basis", basis,
-                 "charging basis of the base fee: energy (per kW) or area "
-                 "(per square metre) [Frm_n_dj Opt1/Opt2]")
-      ->check(CLI::IsMember({"energy", "area"}))
+  app.add_option("--basis", basis, basis_help())
+      ->check(CLI::IsMember(every_basis_name()))
       ->capture_default_str()
       ->group(group_of("Frm_n_dj"));
   const auto fan_coil_options = add_field_options(app, fan_coil_field_catalogue, fan_coil);
-  const std::string fee_group = "Result page fees typed over (page frm_dj)";
+  const std::string fee_group =
+      "Result page fees typed over (" + std::string(captions::result_page) + ")";
   auto* usage_fee_option =
-      app.add_option("--usage-fee", usage_fee, "usage fee text for the fan-coil prices [Txt1(0)]")
+      app.add_option("--usage-fee", usage_fee,
+                     "usage fee text for the fan-coil prices [" +
+                         where_shown(captions::result_page, captions::usage_fee) + "]")
           ->group(fee_group);
   auto* base_fee_option =
-      app.add_option("--base-fee", base_fee, "base fee text for the fan-coil prices [Txt1(1)]")
+      app.add_option("--base-fee", base_fee,
+                     "base fee text for the fan-coil prices [" +
+                         where_shown(captions::result_page, captions::base_fee) + "]")
           ->group(fee_group);
   app.add_flag("--json", request.json, "print one JSON object (see below)");
   add_sheet_options(app, request.sheet);
@@ -209,7 +261,7 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
     request.table.calculation_sheets = request.sheet.sheet_path;
     request.table.calculation_sheets_made_on = request.sheet.made_on;
   }
-  request.cost.base_fee_mode = basis == "area" ? BaseFeeMode::ByArea : BaseFeeMode::ByEnergy;
+  request.cost.base_fee_mode = base_fee_mode_named(basis).value_or(BaseFeeMode::ByEnergy);
   if (std::any_of(fan_coil_options.begin(), fan_coil_options.end(),
                   [](const CLI::Option* option) { return option->count() > 0; })) {
     request.fan_coil = fan_coil;

@@ -29,14 +29,24 @@ bool same_file(const std::string& first, const std::string& second) {
 }  // namespace
 
 void add_table_options(CLI::App& app, TableRequest& request) {
-  app.add_option("--table", request.table,
-                 "price every row of a table: CSV (UTF-8 or GB18030) or an XLSX workbook's first "
-                 "worksheet, told by the file's bytes (- for standard input); "
-                 "columns named by option names without dashes or by the fields' captions; "
-                 "exit 0 every row priced, 2 some row without figures, 1 a file or header error")
+  app.add_option(
+         "--table", request.table,
+         "price every row of a table: CSV (UTF-8 or GB18030, separated by commas, tabs or "
+         "semicolons) or an XLSX workbook's first worksheet, told by the file's bytes (- for "
+         "standard input); columns named by option names without dashes or by the fields' "
+         "captions, and priced in Chinese when most are captions; exit 0 every row priced, "
+         "2 some row without figures, 1 a file or header error")
       ->group(table_group);
   app.add_option("--table-sheet", request.sheet,
                  "read the workbook's worksheet NAME instead of its first one")
+      ->group(table_group);
+  app.add_flag("--progress")
+      ->description(
+          "show the progress line of --table on standard error even when it is not a terminal")
+      ->group(table_group);
+  app.add_flag("--no-progress")
+      ->description("never show the progress line of --table")
+      ->excludes("--progress")
       ->group(table_group);
   app.add_option("--table-template", request.template_file,
                  "write a table with the header row and the worked example to fill in "
@@ -54,10 +64,18 @@ std::optional<std::string> finish_table_options(const CLI::App& app, TableReques
   request.template_wanted = app.get_option("--table-template")->count() > 0;
   const bool template_wanted = request.template_wanted;
   const bool output_given = request.output.has_value();
-  if (!request.table && !template_wanted) {
-    if (output_given) return "--output applies only to --table";
+  std::string progress_given;
+  for (const char* name : {"--progress", "--no-progress"}) {
+    if (app.get_option(name)->count() > 0) {
+      progress_given = name;
+      request.progress = progress_given == "--progress";
+    }
+  }
+  if (!request.table) {
+    if (output_given && !template_wanted) return "--output applies only to --table";
+    if (!progress_given.empty()) return progress_given + " applies only to --table";
     if (request.sheet) return "--table-sheet applies only to --table";
-    return std::nullopt;
+    if (!template_wanted) return std::nullopt;
   }
   if (request.sheet && !request.table) return "--table-sheet applies only to --table";
   if (request.sheet && request.sheet->empty()) return "--table-sheet needs the NAME of a sheet";
@@ -74,7 +92,8 @@ std::optional<std::string> finish_table_options(const CLI::App& app, TableReques
     const std::string name = option->get_name();
     if (option->count() == 0 || name == "--table" || name == "--table-sheet" ||
         name == "--table-template" || name == "--output" || name == "--json" || name == "--help" ||
-        name == "--sheet" || name == "--sheet-date") {
+        name == "--sheet" || name == "--sheet-date" || name == "--progress" ||
+        name == "--no-progress") {
       continue;
     }
     return name + " does not apply to a table: each row holds its own fields";

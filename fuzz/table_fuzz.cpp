@@ -1,13 +1,15 @@
 // Any bytes as a plant table on standard input, CSV text or an XLSX workbook: a priced table, or
 // the clear file error, never a crash; and never a row lost: as many priced rows come out, as CSV
 // and as JSON Lines, as the table holds records after its header (the text's records, counted
-// with libcsv, or the worksheet's, counted by the workbook reader alone).
+// with libcsv, or the worksheet's, counted by the workbook reader alone), and the summary line
+// counts them.
 
 #include <csv.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -45,10 +47,12 @@ int no_blanks_are_trimmed(unsigned char) {
   return 0;
 }
 
-std::size_t records_in(std::string_view text) {
+// `delimiter`: the one the table reader chose from the header line.
+std::size_t records_in(std::string_view text, char delimiter) {
   csv_parser parser;
   csv_init(&parser, 0);
   csv_set_space_func(&parser, no_blanks_are_trimmed);
+  csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
   RecordCount count;
   csv_parse(&parser, text.data(), text.size(), on_cell, on_record, &count);
   csv_fini(&parser, on_cell, on_record, &count);
@@ -79,7 +83,10 @@ std::size_t records_after_header(std::string_view bytes) {
     text += piece;
     return true;
   }));
-  return records_in(text) - 1;
+  acfee::CsvRecords reader([](std::span<const std::string>) {});
+  reader.feed(text);
+  reader.finish();
+  return records_in(text, reader.delimiter()) - 1;
 }
 
 }  // namespace
@@ -95,10 +102,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!csv_err.empty() && csv_err == lines_err);  // a clear error, the same either way
     return 0;
   }
-  require(csv_err.empty() && lines_err.empty());
+  // One summary line, the same for both outputs.
+  require(csv_err == lines_err && csv_err.starts_with("acfee-calc: ") && csv_err.ends_with('\n') &&
+          csv_err.find('\n') == csv_err.size() - 1);
 
   const std::size_t rows = records_after_header(bytes);
-  require(records_in(csv) - 1 == rows);
+  require(records_in(csv, ',') - 1 == rows);  // the priced table is CSV with commas
+  const std::string count = std::to_string(rows);
+  require(csv_err.starts_with("acfee-calc: " + count + " row") ||
+          csv_err.starts_with("acfee-calc: 共 " + count + " 行"));
   std::size_t json_rows = 0;
   for (const char c : lines) json_rows += c == '\n' ? 1 : 0;
   require(json_rows == rows);

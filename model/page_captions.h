@@ -10,6 +10,7 @@
 namespace acfee::captions {
 
 // frm_dj
+constexpr std::string_view result_page = "单价核算——推荐单价";  // the window caption
 constexpr std::string_view fees_frame = "推荐收费单价：";
 constexpr std::string_view usage_fee = "使用费：";
 constexpr std::string_view base_fee = "基本费：";
@@ -25,6 +26,7 @@ constexpr std::string_view by_energy = "按能量取基本费";
 constexpr std::string_view by_area = "按面积取基本费";
 
 // Frm_fpdj
+constexpr std::string_view fan_coil_price_page = "风机盘管时间单价";  // the window caption
 constexpr std::string_view high_time_price = "高档时间单价：";
 constexpr std::string_view middle_time_price = "中档时间单价：";
 constexpr std::string_view low_time_price = "低档时间单价：";

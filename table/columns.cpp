@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/basis_names.h"
 #include "model/field_catalogue.h"
 #include "model/page_captions.h"
 #include "table/header_match.h"
@@ -48,15 +49,26 @@ HeaderMatch match_header(std::span<const std::string> cells) {
   auto matched = match_header_columns(cells, std::span<const TableColumn>(table_columns));
   if (auto* error = std::get_if<std::string>(&matched)) return {std::nullopt, std::move(*error)};
   TableHeader header;
-  for (const auto& column : std::get<0>(matched)) header.columns.push_back(column.column);
+  std::size_t by_caption = 0;
+  for (const auto& column : std::get<0>(matched)) {
+    header.columns.push_back(column.column);
+    by_caption += column.named_by == NamedBy::caption ? 1 : 0;
+  }
+  if (by_caption * 2 > header.columns.size()) header.language = TableLanguage::chinese;
   return {std::move(header), {}};
 }
 
 std::optional<BaseFeeMode> basis_of_cell(std::string_view cell) {
   const std::string_view text = header_cell_text(cell);
-  if (text.empty() || text == "energy" || text == by_energy_caption) return BaseFeeMode::ByEnergy;
-  if (text == "area" || text == by_area_caption) return BaseFeeMode::ByArea;
-  return std::nullopt;
+  // The two words scripts write first: every row of a table has its basis looked up.
+  if (text.empty() || text == "energy") return BaseFeeMode::ByEnergy;
+  if (text == "area") return BaseFeeMode::ByArea;
+  return base_fee_mode_named(text);
+}
+
+std::string basis_cell_rule() {
+  return std::string(captions::basis_frame) + "应为" + names_of_basis(BaseFeeMode::ByEnergy, "、") +
+         "或" + names_of_basis(BaseFeeMode::ByArea, "、");
 }
 
 }  // namespace acfee

@@ -36,34 +36,18 @@ bool has_workbook_name(std::string_view name) {
          ends_with_any_case(name, ".xltx");
 }
 
-// With `counts_lines` the text goes to the CSV reader line by line, so each record is known by
-// the line it starts on: the line where it ended, less the line breaks inside its cells.
-std::optional<std::string> read_csv_records(std::istream& in, bool rewindable, bool counts_lines,
+// Each record with the line it starts on, which the CSV reader counts as it goes.
+std::optional<std::string> read_csv_records(std::istream& in, bool rewindable,
                                             const TableRecordHandler& record) {
+  static const RecordFault whole;
   bool go_on = true;
-  std::size_t line = counts_lines ? 1 : 0;
+  CsvRecords* reader = nullptr;
   CsvRecords records([&](std::span<const std::string> cells) {
-    if (!go_on) return;
-    if (!counts_lines) {
-      go_on = record(cells, {}, 0);
-      return;
-    }
-    std::size_t breaks = 0;
-    for (const std::string& cell : cells) breaks += std::count(cell.begin(), cell.end(), '\n');
-    go_on = record(cells, {}, line - breaks);
+    if (go_on) go_on = record(cells, whole, reader->record_line());
   });
+  reader = &records;
   auto error = read_table_text(in, rewindable, [&](std::string_view text) {
-    if (!counts_lines) {
-      records.feed(text);
-      return go_on;
-    }
-    while (go_on && !text.empty()) {
-      const auto end = text.find('\n');
-      const std::string_view piece = text.substr(0, end == std::string_view::npos ? end : end + 1);
-      records.feed(piece);
-      if (end != std::string_view::npos) ++line;
-      text.remove_prefix(piece.size());
-    }
+    records.feed(text);
     return go_on;
   });
   if (!error && go_on) records.finish();
@@ -75,8 +59,12 @@ std::optional<std::string> read_workbook_records(std::istream& in, const TableSo
   return read_xlsx_records(
       in, source.sheet,
       [&](const XlsxRecord& row) {
-        if (row.unsaved_formulas.empty()) return record(row.cells, {}, row.sheet_row);
-        return record(row.cells, unsaved_formula_message(row), row.sheet_row);
+        static const RecordFault whole;
+        if (row.unsaved_formulas.empty()) return record(row.cells, whole, row.sheet_row);
+        return record(row.cells,
+                      {unsaved_formula_message(row, TableLanguage::english),
+                       unsaved_formula_message(row, TableLanguage::chinese)},
+                      row.sheet_row);
       },
       !source.output_revocable);
 }
@@ -102,7 +90,7 @@ std::optional<std::string> read_table_records(const TableSource& source,
           "(the file is damaged, or a text under a workbook's name)");
     }
     if (!source.sheet.empty()) return std::string(sheet_of_csv);
-    return read_csv_records(in, true, source.counts_lines, record);
+    return read_csv_records(in, true, record);
   }
 
   // Standard input, read once: its first bytes go back in front of the rest.
@@ -117,7 +105,7 @@ std::optional<std::string> read_table_records(const TableSource& source,
     return read_workbook_records(workbook, source, record);
   }
   if (!source.sheet.empty()) return std::string(sheet_of_csv);
-  return read_csv_records(whole, false, source.counts_lines, record);
+  return read_csv_records(whole, false, record);
 }
 
 }  // namespace acfee

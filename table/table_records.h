@@ -5,6 +5,7 @@
 // with what to do instead.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <optional>
@@ -16,22 +17,24 @@ namespace acfee {
 
 struct TableSource {
   std::istream& stream;
-  bool rewindable;        // a file; otherwise standard input, read once
-  std::string name;       // the file's name, for messages and for its extension
-  std::string sheet;      // --table-sheet, "" for the workbook's first worksheet
-  bool output_revocable;  // output that a failure leaves unseen (a file renamed into place)
-  // Each CSV record's line wanted: the text then goes to the CSV reader a line at a time, which
-  // costs a few percent more per row.
-  bool counts_lines;
+  bool rewindable;          // a file; otherwise standard input, read once
+  std::string name;         // the file's name, for messages and for its extension
+  std::string sheet;        // --table-sheet, "" for the workbook's first worksheet
+  bool output_revocable;    // output that a failure leaves unseen (a file renamed into place)
+  std::uintmax_t size = 0;  // a file's size, for the share read shown on a terminal; 0 unknown
 };
 
-// `fault` is "" or why the record's cells are not all there (a workbook's formula saved
-// without a value). `line` is where the record stands: the worksheet row's number, or with
-// `counts_lines` the line of CSV text the record starts on (the first line is 1; line breaks
-// inside quoted cells count); 0 for CSV without it.
-// Returns false to stop reading.
+// Why a record's cells are not all there (a workbook's formula saved without a value), in either
+// language of a priced table; both empty when the record is whole.
+struct RecordFault {
+  std::string english;
+  std::string chinese;
+};
+
+// `line` is where the record starts: the line of a CSV text, the row of a worksheet. Returns
+// false to stop reading.
 using TableRecordHandler = std::function<bool(std::span<const std::string> cells,
-                                              std::string_view fault, std::size_t line)>;
+                                              const RecordFault& fault, std::size_t line)>;
 
 // Hands every record of `source` to `record`. Returns why the table cannot be read (without
 // the file's name), or nothing.

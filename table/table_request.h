@@ -17,6 +17,9 @@ struct TableRequest {
   // --sheet FILE: every priced plant's calculation sheet, with --sheet-date's date or today's.
   std::optional<std::string> calculation_sheets;
   std::optional<std::chrono::year_month_day> calculation_sheets_made_on;
+  // --progress or --no-progress; when neither is given, acfee-calc shows the progress line when
+  // standard error is a terminal.
+  std::optional<bool> progress;
 
   [[nodiscard]] bool wanted() const { return table.has_value() || template_wanted; }
 };

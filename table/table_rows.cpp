@@ -5,6 +5,7 @@
 
 #include "model/field_catalogue.h"
 #include "table/csv_records.h"
+#include "table/result_columns.h"
 
 namespace acfee {
 
@@ -24,26 +25,40 @@ std::size_t cost_field_named(std::string_view name) {
   return static_cast<std::size_t>(field - cost_fields.begin());
 }
 
+std::string cells_beyond_message(std::size_t beyond, std::size_t columns, TableLanguage language) {
+  if (language == TableLanguage::chinese) {
+    return "本行在表头的 " + std::to_string(columns) + " 列之外还有 " + std::to_string(beyond) +
+           " 个单元格有内容";
+  }
+  return "the row has " + std::to_string(beyond) + " cell" + (beyond > 1 ? "s" : "") +
+         " with text beyond the header's " + std::to_string(columns) + " columns";
+}
+
+std::string unknown_basis_message(const std::string& cell, TableLanguage language) {
+  if (language == TableLanguage::chinese) {
+    return basis_cell_rule() + "，而不是“" + cell + "”";
+  }
+  return "basis \"" + cell + "\" is neither energy (" + std::string(by_energy_caption) +
+         ") nor area (" + std::string(by_area_caption) + ")";
+}
+
 }  // namespace
 
+RowResult row_result(const RowOutcome& outcome) {
+  static_assert(std::variant_size_v<RowOutcome> == 4);
+  return static_cast<RowResult>(outcome.index());
+}
+
 std::string_view result_name(const RowOutcome& outcome) {
-  switch (outcome.index()) {
-    case 0:
-      return "accepted";
-    case 1:
-      return "rejected";
-    case 2:
-      return "no_result";
-    default:
-      return "malformed";
-  }
+  return result_text(row_result(outcome), TableLanguage::english);
 }
 
 bool has_figures(const RowOutcome& outcome) {
   return std::holds_alternative<Calculation>(outcome);
 }
 
-RowPricer::RowPricer(const TableHeader& header) : cells_(header.columns.size()) {
+RowPricer::RowPricer(const TableHeader& header)
+    : cells_(header.columns.size()), language_(header.language) {
   for (const TableColumn* column : header.columns) {
     Target target{column->kind};
     if (column->kind == ColumnKind::cost_field) {
@@ -121,9 +136,8 @@ RowOutcome RowPricer::outcome(std::span<const std::string> cells,
       record.begin() + static_cast<std::ptrdiff_t>(std::min(record.size(), cells.size())),
       record.end(), [](const std::string& cell) { return !CsvRecords::is_blank(cell); });
   if (beyond > 0) {
-    return Malformed{"the row has " + std::to_string(beyond) + " cell" + (beyond > 1 ? "s" : "") +
-                     " with text beyond the header's " + std::to_string(cells_.size()) +
-                     " columns"};
+    return Malformed{
+        cells_beyond_message(static_cast<std::size_t>(beyond), cells_.size(), language_)};
   }
 
   // Each cell is read once, for the checks and the calculation alike. The request only carries
@@ -154,9 +168,7 @@ RowOutcome RowPricer::outcome(std::span<const std::string> cells,
         if (const auto mode = basis_of_cell(cell)) {
           readings.base_fee_mode = *mode;
         } else {
-          return Malformed{"basis \"" + cell + "\" is neither energy (" +
-                           std::string(by_energy_caption) + ") nor area (" +
-                           std::string(by_area_caption) + ")"};
+          return Malformed{unknown_basis_message(cell, language_)};
         }
         break;
       case ColumnKind::usage_fee:

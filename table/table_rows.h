@@ -31,7 +31,10 @@ struct PricedRow {
   RowOutcome outcome;
 };
 
-// "accepted", "rejected", "no_result" or "malformed".
+enum class RowResult { accepted, rejected, no_result, malformed };
+RowResult row_result(const RowOutcome& outcome);
+// "accepted", "rejected", "no_result" or "malformed", whatever the table's language: the JSON
+// names.
 std::string_view result_name(const RowOutcome& outcome);
 // True when the row has its figures.
 bool has_figures(const RowOutcome& outcome);
@@ -61,6 +64,7 @@ class RowPricer {
   PlantRequest request_;            // the fan-coil part of the row being priced
   std::vector<std::string> cells_;  // a short row's cells, padded with empty ones
   std::ptrdiff_t plant_column_ = -1;
+  TableLanguage language_;
 };
 
 }  // namespace acfee

@@ -6,19 +6,11 @@
 
 #include "calculator/calculation_json.h"
 #include "model/numbers.h"
+#include "table/result_columns.h"
 
 namespace acfee {
 
 namespace {
-
-// The result columns, under the JSON names of a single run.
-constexpr std::array<std::string_view, 6> unit_price_columns = {
-    "result", "usage_fee_text", "base_fee_text", "base_fee_unit", "usage_fee", "base_fee"};
-constexpr std::array<std::string_view, 9> fan_coil_columns = {
-    "fan_coil_caption",    "high_time_price_text",  "middle_time_price_text",
-    "low_time_price_text", "monthly_base_fee_text", "high_time_price",
-    "middle_time_price",   "low_time_price",        "monthly_base_fee"};
-constexpr std::array<std::string_view, 3> reason_columns = {"page", "option", "message"};
 
 class CellsSink final : public TableSink {
  public:
@@ -27,10 +19,12 @@ class CellsSink final : public TableSink {
 
   void begin(std::span<const std::string> names, const TableHeader& header) override {
     with_fan_coil_ = header.has(ColumnKind::fan_coil_field);
+    language_ = header.language;
+    const ResultColumns& added = result_columns(language_);
     std::vector<std::string> all(names.begin(), names.end());
-    all.insert(all.end(), unit_price_columns.begin(), unit_price_columns.end());
-    if (with_fan_coil_) all.insert(all.end(), fan_coil_columns.begin(), fan_coil_columns.end());
-    all.insert(all.end(), reason_columns.begin(), reason_columns.end());
+    all.insert(all.end(), added.unit_prices.begin(), added.unit_prices.end());
+    if (with_fan_coil_) all.insert(all.end(), added.fan_coil.begin(), added.fan_coil.end());
+    all.insert(all.end(), added.reason.begin(), added.reason.end());
     writer_.header(all);
     cells_.resize(all.size());
   }
@@ -38,7 +32,7 @@ class CellsSink final : public TableSink {
   void row(const PricedRow& row) override {
     std::size_t at = 0;
     for (const std::string& cell : row.cells) cells_[at++] = input_cell(cell);
-    cells_[at++] = TableCell{result_name(row.outcome)};
+    cells_[at++] = TableCell{result_text(row_result(row.outcome), language_)};
     const auto* calculation = std::get_if<Calculation>(&row.outcome);
     at = calculation != nullptr ? put_figures(*calculation, at) : put_empty(at, figure_count());
     put_reason(row.outcome, at);
@@ -50,7 +44,7 @@ class CellsSink final : public TableSink {
 
  private:
   [[nodiscard]] std::size_t figure_count() const {
-    return unit_price_columns.size() - 1 + (with_fan_coil_ ? fan_coil_columns.size() : 0);
+    return unit_price_count - 1 + (with_fan_coil_ ? fan_coil_count : 0);
   }
 
   std::size_t put_empty(std::size_t at, std::size_t count) {
@@ -79,7 +73,7 @@ class CellsSink final : public TableSink {
     at = put_number(at, prices.usage_fee);
     at = put_number(at, prices.base_fee);
     if (!with_fan_coil_) return at;
-    if (!calculation.fan_coil) return put_empty(at, fan_coil_columns.size());
+    if (!calculation.fan_coil) return put_empty(at, fan_coil_count);
     const FanCoilPrices& p = calculation.fan_coil->prices;
     at = put_text(at, calculation.fan_coil->caption);
     for (const double price :
@@ -95,8 +89,9 @@ class CellsSink final : public TableSink {
 
   void put_reason(const RowOutcome& outcome, std::size_t at) {
     if (const auto* rejection = std::get_if<Rejection>(&outcome)) {
-      cells_[at++] = TableCell{rejection->page};
-      cells_[at++] = TableCell{rejection->option};
+      const RejectedField field = rejected_field(*rejection, language_);
+      cells_[at++] = TableCell{field.page};
+      cells_[at++] = TableCell{field.field};
       cells_[at] = TableCell{rejection->message};
     } else if (const auto* reason = std::get_if<NoResult>(&outcome)) {
       at = put_empty(at, 2);
@@ -111,7 +106,12 @@ class CellsSink final : public TableSink {
 
   TableWriter& writer_;
   std::function<std::string()> finish_writer_;
+  static constexpr std::size_t unit_price_count =
+      std::tuple_size_v<decltype(ResultColumns::unit_prices)>;
+  static constexpr std::size_t fan_coil_count =
+      std::tuple_size_v<decltype(ResultColumns::fan_coil)>;
   bool with_fan_coil_ = false;
+  TableLanguage language_ = TableLanguage::english;
   std::vector<TableCell> cells_;
   std::array<std::string, 8> texts_;
   std::size_t text_count_ = 0;

@@ -1,8 +1,10 @@
 #include "table/table_template.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "model/basis_names.h"
 #include "table/columns.h"
 
 namespace acfee {
@@ -47,6 +49,12 @@ std::string_view example_text(std::string_view column) {
   return {};
 }
 
+// Shown while a cell of the basis column is selected; the library takes 255 characters at most.
+std::string basis_prompt() {
+  return names_of_basis(BaseFeeMode::ByEnergy, "、") + "；" +
+         names_of_basis(BaseFeeMode::ByArea, "、") + "；空白即" + std::string(by_energy_caption);
+}
+
 }  // namespace
 
 void write_table_template(TableWriter& writer) {
@@ -65,6 +73,14 @@ void write_table_template(TableWriter& writer) {
     example.push_back(input_cell(example_text(column->name)));
   }
   writer.header(header);
+  // The basis column offers every name it takes (a workbook only).
+  const auto basis = std::find_if(columns.begin(), columns.end(), [](const TableColumn* column) {
+    return column->kind == ColumnKind::basis;
+  });
+  std::vector<std::string> names;
+  for (const BasisName& name : basis_names) names.emplace_back(name.name);
+  writer.offer_choices(static_cast<std::size_t>(basis - columns.begin()), names, basis_prompt(),
+                       basis_cell_rule());
   writer.row(example);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "table/gb18030_decoder.h"
+#include "table/utf16_text.h"
 #include "table/utf8_validator.h"
 
 namespace acfee {
@@ -33,6 +34,10 @@ std::size_t line_ends_in(std::string_view bytes) {
 
 std::string bad_bytes_message(std::size_t line) {
   return "line " + std::to_string(line) + ": bytes that are neither UTF-8 nor GB18030";
+}
+
+std::string utf16_message() {
+  return "the table is UTF-16 text (what Excel saves as \"Unicode Text\"); save it as CSV UTF-8";
 }
 
 // A table that is not UTF-8 where the system's iconv has no GB18030 (wine has none) is refused:
@@ -163,6 +168,10 @@ std::optional<std::string> read_table_text(std::istream& in, bool rewindable,
   std::string sample;
   TableEncoding encoding = TableEncoding::utf8;
   if (rewindable) {
+    std::string head(utf16_sample_size, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    if (looks_like_utf16(head)) return utf16_message();
     if (auto error = decide_whole(in, encoding)) return error;
   } else {
     // Valid UTF-8 in the sample, a character cut off at its end aside, decides UTF-8. Bytes that
@@ -171,6 +180,7 @@ std::optional<std::string> read_table_text(std::istream& in, bool rewindable,
     sample.resize(encoding_sample_size);
     in.read(sample.data(), static_cast<std::streamsize>(sample.size()));
     sample.resize(static_cast<std::size_t>(in.gcount()));
+    if (looks_like_utf16(sample)) return utf16_message();
     const bool cut = sample.size() == encoding_sample_size;
     const std::size_t utf8_bad_line = bad_line_in(sample, TableEncoding::utf8, cut);
     if (utf8_bad_line == 0) {

@@ -2,6 +2,7 @@
 // Where a priced table goes: a header row, then one row of cells per plant. The CSV and the XLSX
 // writer take the same cells, so the two files always hold the same table.
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ class TableWriter {
   virtual ~TableWriter() = default;
   virtual void header(std::span<const std::string> names) = 0;
   virtual void row(std::span<const TableCell> cells) = 0;
+  // Offers `choices` in every cell of `column` below the header, with `prompt` shown while such
+  // a cell is selected and `refusal` when another text is typed into it. Only a workbook can
+  // hold that; a CSV file cannot, and its writer ignores it.
+  virtual void offer_choices(std::size_t /*column*/, std::span<const std::string> /*choices*/,
+                             std::string_view /*prompt*/, std::string_view /*refusal*/) {}
   // Ends the table. False when anything could not be written; error() says why.
   virtual bool finish() = 0;
   // True as soon as a write has failed, so the caller can stop early.

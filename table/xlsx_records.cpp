@@ -271,17 +271,21 @@ std::optional<std::string> read_xlsx_records(std::istream& workbook, std::string
   return read_xml_part(*archive, worksheet.part, reading);
 }
 
-std::string unsaved_formula_message(const XlsxRecord& record) {
+std::string unsaved_formula_message(const XlsxRecord& record, TableLanguage language) {
   constexpr std::size_t named_at_most = 3;
   const auto& columns = record.unsaved_formulas;
+  const bool chinese = language == TableLanguage::chinese;
   std::string cells;
   for (std::size_t i = 0; i < std::min(columns.size(), named_at_most); ++i) {
-    if (i > 0) cells += i + 1 == columns.size() ? " and " : ", ";
+    if (i > 0) cells += chinese ? "、" : i + 1 == columns.size() ? " and " : ", ";
     cells += column_letters(columns[i]) + std::to_string(record.sheet_row);
   }
-  if (columns.size() > named_at_most) {
-    cells += " and " + std::to_string(columns.size() - named_at_most) + " more";
+  const std::size_t more = columns.size() > named_at_most ? columns.size() - named_at_most : 0;
+  if (chinese) {
+    return "单元格 " + cells + (more > 0 ? " 等 " + std::to_string(columns.size()) + " 格" : " ") +
+           "中的公式没有保存计算结果；请用电子表格程序打开并保存该工作簿，使计算结果随之保存";
   }
+  if (more > 0) cells += " and " + std::to_string(more) + " more";
   const bool one = columns.size() == 1;
   return std::string(one ? "cell " : "cells ") + cells +
          (one ? " holds a formula" : " hold formulas") +

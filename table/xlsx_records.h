@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "table/table_language.h"
+
 namespace acfee {
 
 struct XlsxRecord {
@@ -41,6 +43,7 @@ std::optional<std::string> read_xlsx_records(std::istream& workbook, std::string
 
 // What a record's unsaved formulas mean for it: "cell C5 holds a formula without a saved value;
 // ...". Precondition: the record has some.
-std::string unsaved_formula_message(const XlsxRecord& record);
+std::string unsaved_formula_message(const XlsxRecord& record,
+                                    TableLanguage language = TableLanguage::english);
 
 }  // namespace acfee

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #ifdef _WIN32
 #include <io.h>
@@ -223,6 +224,28 @@ void XlsxWriter::row(std::span<const TableCell> cells) {
     }
   }
   ++row_;
+}
+
+void XlsxWriter::offer_choices(std::size_t column, std::span<const std::string> choices,
+                               std::string_view prompt, std::string_view refusal) {
+  if (failed() || sheet_ == nullptr) return;
+  // The library takes C strings; it copies them into the sheet.
+  std::vector<std::string> texts(choices.begin(), choices.end());
+  std::vector<char*> list;
+  for (std::string& text : texts) list.push_back(text.data());
+  list.push_back(nullptr);
+  std::string prompt_text(prompt);
+  std::string refusal_text(refusal);
+  lxw_data_validation validation{};
+  validation.validate = LXW_VALIDATION_TYPE_LIST;
+  validation.value_list = list.data();
+  validation.input_message = prompt_text.data();
+  validation.error_message = refusal_text.data();
+  validation.error_type = LXW_VALIDATION_ERROR_TYPE_STOP;
+  const auto at = static_cast<lxw_col_t>(column);
+  check(worksheet_data_validation_range(sheet_, 1, at, static_cast<lxw_row_t>(row_limit_ - 1), at,
+                                        &validation),
+        "choices");
 }
 
 bool XlsxWriter::finish() {

@@ -29,6 +29,8 @@ class XlsxWriter final : public TableWriter {
 
   void header(std::span<const std::string> names) override;
   void row(std::span<const TableCell> cells) override;
+  void offer_choices(std::size_t column, std::span<const std::string> choices,
+                     std::string_view prompt, std::string_view refusal) override;
   bool finish() override;
   [[nodiscard]] bool failed() const override { return !error_.empty(); }
   [[nodiscard]] std::string error() const override { return error_; }

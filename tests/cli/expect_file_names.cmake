@@ -9,10 +9,17 @@ set(folder "冷站 文件夹")
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY "${FOLDER}/${folder}")
 
+# A table run ends with its summary line on standard error, in the language of the table's
+# header: the template's is the captions'.
+set(table_summary "acfee-calc: 共 1 行：通过 1 行，未通过 0 行，无结果 0 行，格式错误 0 行\n")
 function(expect_run)
   execute_process(COMMAND ${EMULATOR} "${PROGRAM}" ${ARGN} WORKING_DIRECTORY ${FOLDER}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status STREQUAL "0" OR NOT err STREQUAL "")
+  set(expected_err "")
+  if("${ARGV0}" STREQUAL "--table")
+    set(expected_err "${table_summary}")
+  endif()
+  if(NOT status STREQUAL "0" OR NOT err STREQUAL expected_err)
     message(FATAL_ERROR "${ARGN}: exited with ${status}\nstderr:\n${err}")
   endif()
 endfunction()
@@ -42,7 +49,7 @@ endforeach()
 
 expect_file(模板.csv "名称," "示例")
 expect_file(模板.xlsx "PK" "")
-expect_file(结果.csv "名称," ",accepted,0.652,62.118,")
+expect_file(结果.csv "名称," ",通过,0.652,62.118,")
 expect_file(结果.xlsx "PK" "")
 expect_file(核算单.html "<!DOCTYPE html>" "0.652")
 file(GLOB made RELATIVE "${FOLDER}/${folder}" "${FOLDER}/${folder}/*")

@@ -92,7 +92,11 @@ TEST_F(ChineseFileNames, EachOptionMakesAndOverwritesItsFileUnderItsName) {
       args.push_back(arg(c.name));
       const CalculatorRun result = run(args);
       EXPECT_EQ(result.status, c.status) << result.err;
-      EXPECT_EQ(result.err, "");
+      // A table run ends with its summary.
+      EXPECT_EQ(result.err,
+                c.args.front() == "--table"
+                    ? "acfee-calc: 1 row: 1 priced, 0 rejected, 0 without a result, 0 malformed\n"
+                    : "");
       const std::string written = read(c.name);
       EXPECT_TRUE(written.starts_with(c.starts_with)) << written.substr(0, 40);
       EXPECT_NE(written.find(c.holds), std::string::npos);

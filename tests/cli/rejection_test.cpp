@@ -33,8 +33,9 @@ const std::string too_large = "1" + std::string(400, '0');
 
 std::vector<RejectionCase> rejection_cases() {
   return {
+      // Every field option left out (with no argument at all, the program shows its usage).
       {"every_option_left_out",
-       {},
+       {"--basis", "energy"},
        "Frm_d_dj",
        "cooling-pump-kw",
        0,

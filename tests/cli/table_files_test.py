@@ -93,13 +93,24 @@ class TableFiles(unittest.TestCase):
         self.assertEqual(calc("--table-template", xlsx).returncode, 0)
         sheet = openpyxl.load_workbook(xlsx).active
         rows = list(sheet.iter_rows(values_only=True))
+        # The basis column offers every name the program takes, and refuses others.
+        basis = openpyxl.utils.get_column_letter(rows[0].index("选择取基本方式") + 1)
+        (offered,) = sheet.data_validations.dataValidation
+        self.assertEqual(str(offered.sqref), f"{basis}2:{basis}1048576")
+        self.assertEqual(offered.type, "list")
+        names = offered.formula1.strip('"').split(",")
+        self.assertEqual(sorted(names), sorted(["energy", "area", "能量", "面积", rows[1][rows[0].index("选择取基本方式")],
+                                                "按面积取基本费"]))
+        for name in names:
+            self.assertIn(name, offered.prompt)
         csv_path = os.path.join(self.dir.name, "template.csv")
         with open(csv_path, "w", encoding="utf-8") as f:
             for row in rows:
                 f.write(",".join("" if v is None else str(v) for v in row) + "\n")
         run = calc("--table", csv_path)
         self.assertEqual(run.returncode, 0, run.stderr)
-        self.assertIn(",accepted,0.652,62.118,".encode(), run.stdout)
+        # Headed by the captions, as the template is: the result in Chinese.
+        self.assertIn(",通过,0.652,62.118,".encode(), run.stdout)
 
     def test_xlsx_texts_that_look_like_escapes_read_back_unchanged(self):
         names = ["金茂大厦_x0041_座", "_x005F_", "_x0041_x0042_", "_x00e9_", "a_b_x12_", "_x0009_"]

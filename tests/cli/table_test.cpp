@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "table/columns.h"
 #include "table/csv_records.h"
+#include "table/result_columns.h"
 #include "table/table_run.h"
 #include "tests/cli/calculator_runs.h"
 
@@ -123,7 +127,11 @@ class TableFiles : public ::testing::Test {
 TEST(TableRun, EveryRowGetsItsFigureOrItsMessage) {
   const StreamRun run = price(mixed_table);
   EXPECT_EQ(run.status, 2) << run.err;  // some rows have no figures
-  EXPECT_EQ(run.err, "");
+  // The run ends with its summary: the lines, not the rows, of those without figures (a quoted
+  // cell of row 2 spans two lines, and a blank line follows it).
+  EXPECT_EQ(run.err,
+            "acfee-calc: 8 rows: 3 priced, 2 rejected, 1 without a result, 2 malformed; rows "
+            "without figures: lines 6, 7, 8, 9, 10\n");
   EXPECT_FALSE(run.out.starts_with("\xEF\xBB\xBF"));  // standard output: no mark, LF
   Table table = parse_csv(run.out);
   ASSERT_EQ(table.rows.size(), mixed_expected.size());
@@ -235,6 +243,112 @@ TEST(TableRun, HeaderFaultsStopBeforeAnyOutput) {
   }
 }
 
+// The header of the template: every cost field and the basis by its caption.
+std::string caption_header() {
+  std::string header = "名称";
+  for (const TableColumn& column : table_columns) {
+    if (column.kind == ColumnKind::cost_field || column.kind == ColumnKind::basis) {
+      header += "," + std::string(column.caption);
+    }
+  }
+  return header;
+}
+
+std::string caption_of(std::string_view option) {
+  for (const TableColumn& column : table_columns) {
+    if (column.name == option) return std::string(column.caption);
+  }
+  return {};
+}
+
+// A function, not a constant: the columns are only there once the program has started.
+std::string chinese_table() {
+  return caption_header() + "\n" +                                                        //
+         "甲," + worked_cells + ",按能量取基本费\n" +                                     //
+         "乙," + worked_cells + ",面积\n" +                                               //
+         "丙,30,37,11,200,0.8,24000,32,5000,300,3,10000,3000,2000,700,10000,70,能量\n" +  //
+         "丁," + worked_cells + ",体积\n" +                                               //
+         "戊," + worked_cells + ",energy,多余\n" +                                        //
+         "己,30,37,11," + huge + "," + huge +
+         ",24000,30,5000,300,3,10000,3000,2000,700,10000,70,\n";
+}
+
+TEST(TableRun, ACaptionHeadedTableIsPricedInChinese) {
+  const StreamRun run = price(chinese_table());
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "acfee-calc: 共 6 行：通过 2 行，未通过 1 行，无结果 1 行，格式错误 2 行；"
+            "未得出单价的行：第 4、5、6、7 行\n");
+  Table table = parse_csv(run.out);
+  ASSERT_EQ(table.rows.size(), 6u);
+  const ResultColumns& added = result_columns(TableLanguage::chinese);
+  std::vector<std::string> tail(added.unit_prices.begin(), added.unit_prices.end());
+  tail.insert(tail.end(), added.reason.begin(), added.reason.end());
+  EXPECT_EQ(std::vector<std::string>(table.header.end() - 9, table.header.end()), tail);
+  // Each added column under a caption of its own, apart from every input column's.
+  for (const std::string& name : tail) {
+    EXPECT_EQ(std::count(table.header.begin(), table.header.end(), name), 1) << name;
+  }
+  const std::string& result = added.unit_prices[0];
+  const std::string& usage_fee = added.unit_prices[1];
+  const std::string& base_fee = added.unit_prices[2];
+  const std::string& page = added.reason[0];
+  const std::string& field = added.reason[1];
+  const std::string& message = added.reason[2];
+  const std::vector<std::string> results = {"通过",     "通过",     "未通过",
+                                            "格式错误", "格式错误", "无结果"};
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    EXPECT_EQ(table.rows[i][result], results[i]) << i;
+  }
+  EXPECT_EQ(table.rows[0][usage_fee], "0.652");
+  EXPECT_EQ(table.rows[0][base_fee], "62.118");
+  EXPECT_EQ(table.rows[1][base_fee], "4.348");  // 面积: by area
+  // The rejection names the page by its window caption and the field by its caption.
+  EXPECT_EQ(table.rows[2][page], "单价核算——人力资料成本核算");
+  EXPECT_EQ(table.rows[2][field], caption_of("work-days"));
+  EXPECT_EQ(table.rows[2][message], "每月上班时间天数错误！");
+  EXPECT_EQ(
+      table.rows[3][message],
+      "选择取基本方式应为energy、按能量取基本费、能量或area、按面积取基本费、面积，而不是“体积”");
+  EXPECT_EQ(table.rows[4][message], "本行在表头的 18 列之外还有 1 个单元格有内容");
+  EXPECT_EQ(table.rows[5][message], "计算结果超出数值范围，请检查输入的数值！");
+  for (const auto& row : table.rows) {
+    for (const auto& [column, cell] : row) {
+      EXPECT_EQ(cell.find("Frm_"), std::string::npos) << column;
+      EXPECT_EQ(cell.find("accepted"), std::string::npos) << column;
+    }
+  }
+}
+
+TEST(TableRun, JsonLinesStayEnglishWhateverTheHeader) {
+  const StreamRun chinese = price(chinese_table(), true);
+  std::istringstream lines(chinese.out);
+  std::vector<json> objects;
+  for (std::string line; std::getline(lines, line);) objects.push_back(json::parse(line));
+  ASSERT_EQ(objects.size(), 6u);
+  EXPECT_EQ(objects[0]["result"], "accepted");
+  EXPECT_EQ(objects[2]["result"], "rejected");
+  EXPECT_EQ(objects[2]["page"], "Frm_r_dj");
+  EXPECT_EQ(objects[2]["option"], "work-days");
+  EXPECT_EQ(objects[3]["result"], "malformed");
+  // The summary is for a person, in the table's language.
+  EXPECT_TRUE(chinese.err.starts_with("acfee-calc: 共 6 行")) << chinese.err;
+}
+
+TEST(TableRun, TabsOrSemicolonsInTheHeaderSeparateTheCells) {
+  std::string commas = "plant," + cost_header + ",basis\nA," + worked_cells + ",area\n" +
+                       "\"B;\tC\"," + worked_cells + ",energy\n";
+  const StreamRun expected = price(commas);
+  ASSERT_EQ(expected.status, 0) << expected.err;
+  for (const char delimiter : {'\t', ';'}) {
+    std::string text = commas;
+    std::replace(text.begin(), text.end(), ',', delimiter);
+    const StreamRun run = price(text);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, expected.out) << delimiter;  // priced as CSV with commas, as always
+  }
+}
+
 TEST(TableRun, OnlyAHeaderIsAnEmptyPricedTable) {
   const StreamRun run = price("plant\n");
   EXPECT_EQ(run.status, 0);
@@ -265,13 +379,15 @@ TEST_F(TableFiles, AFailedRunLeavesNoOutputFile) {
 
 TEST_F(TableFiles, FileErrorsNameTheFile) {
   const std::string missing = (dir_ / "missing.csv").string();
+  // With the system's reason.
   CalculatorRun result = run({"--table", missing});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "acfee-calc: cannot read " + missing + "\n");
+  EXPECT_EQ(result.err, "acfee-calc: cannot read " + missing + ": " + std::strerror(ENOENT) + "\n");
 
   result = run({"--table", dir_.string()});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "acfee-calc: cannot read " + dir_.string() + "\n");
+  EXPECT_EQ(result.err,
+            "acfee-calc: cannot read " + dir_.string() + ": " + std::strerror(EISDIR) + "\n");
 
   const std::string input = write("in.csv", "plant\nA\n");
   const std::string unwritable = (dir_ / "no such folder" / "out.csv").string();
@@ -320,6 +436,9 @@ TEST(TableUsage, OptionsThatCannotGoTogether) {
       {"--table-template", "t.ods"},
       {"--table="},
       {"--table", "x.csv", "--output="},
+      {"--progress"},
+      {"--table", "x.csv", "--progress", "--no-progress"},
+      {"--table-template", "--no-progress"},
   };
   for (const auto& args : cases) {
     const CalculatorRun result = run(args);

@@ -82,10 +82,12 @@ class TableWorkbooks(unittest.TestCase):
                 from_stdin = calc("--table", "-", *extra, stdin=f.read())
             for run in (from_file, from_stdin):
                 self.assertEqual(run.returncode, 2, run.stderr)
-                self.assertEqual(run.stderr, b"")
+                # The same summary, worksheet rows for lines.
+                self.assertEqual(run.stderr, from_csv.stderr)
                 self.assertEqual(run.stdout, from_csv.stdout)
         priced = calc("--table", xlsx).stdout.decode().splitlines()
-        self.assertIn(",accepted,0.652,62.118,", priced[1])
+        # Headed by the captions, as the template is: priced in Chinese.
+        self.assertIn(",通过,0.652,62.118,", priced[1])
 
     def test_a_text_holding_an_escape_reads_as_a_spreadsheet_shows_it(self):
         # openpyxl saves the text as it is, so the workbook holds the escape of "A"; Excel and
@@ -105,9 +107,10 @@ class TableWorkbooks(unittest.TestCase):
         run = calc("--table", xlsx)
         self.assertEqual(run.returncode, 2, run.stderr)
         lines = run.stdout.decode().splitlines()
-        self.assertIn(",accepted,", lines[1])
-        self.assertIn(",malformed,", lines[2])
-        self.assertIn("cell F3 holds a formula without a saved value", lines[2])
+        self.assertIn(",通过,", lines[1])
+        self.assertIn(",格式错误,", lines[2])
+        # In the table's language: the template's header is the captions.
+        self.assertIn("单元格 F3 中的公式没有保存计算结果", lines[2])
         self.assertTrue(lines[2].startswith("二号楼,30,37,11,200,,24000,"))  # the field empty
 
     def test_dates_and_booleans_are_the_values_they_are_stored_as(self):
@@ -153,7 +156,7 @@ class TableWorkbooks(unittest.TestCase):
         first = dict(zip(header, rows[1]))
         self.assertEqual(first["冷却水泵输入总功率"], 30)
         self.assertEqual(first["电力单价"], 0.8)
-        self.assertEqual(first["usage_fee"], 0.6523)
+        self.assertEqual(first["推荐使用费（未舍入）"], 0.6523)
         self.assertEqual(dict(zip(header, rows[2]))["风机盘管型号"], "FP-68")
 
     def test_a_workbook_is_never_taken_for_text_in_a_wrong_encoding(self):

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "acfee_version.h"
+#include "model/basis_names.h"
+#include "model/field_catalogue.h"
 #include "model/no_result.h"
 #include "tests/cli/calculator_runs.h"
 
@@ -51,6 +53,48 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"fee_without_fan_coil", worked.args({"--usage-fee", "0.7"})},
                       UsageCase{"base_fee_without_fan_coil", worked.args({"--base-fee=4"})}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CalculatorUsage, NoArgumentsAtAllIsAShortUsage) {
+  const CalculatorRun result = run({});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(result.err.starts_with("Usage: acfee-calc ")) << result.err;
+  EXPECT_NE(result.err.find("--table FILE"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("--help"), std::string::npos) << result.err;
+  // Not the first page's rejection of an empty field.
+  EXPECT_EQ(result.err.find("请填写数值"), std::string::npos) << result.err;
+}
+
+TEST(CalculatorBasis, EveryNameOfABasisGivesItsFigures) {
+  const CalculatorRun energy = run(worked.args({"--basis", "energy"}));
+  const CalculatorRun area = run(worked.args({"--basis", "area"}));
+  ASSERT_NE(energy.out, area.out);
+  for (const BasisName& basis : basis_names) {
+    const CalculatorRun result = run(worked.args({"--basis", std::string(basis.name)}));
+    EXPECT_EQ(result.status, 0) << basis.name << result.err;
+    EXPECT_EQ(result.out, basis.mode == BaseFeeMode::ByArea ? area.out : energy.out) << basis.name;
+  }
+}
+
+TEST(CalculatorHelp, NamesEachFieldByItsPageAndCaptionAndEveryBasis) {
+  const std::string help = run({"--help"}).out;
+  EXPECT_NE(help.find("--cooling-pump-kw TEXT      input power of all cooling-water pumps "
+                      "together, kW [电力成本核算 — 冷却水泵输入总功率]"),
+            std::string::npos)
+      << help;
+  for (const auto& field : cost_field_catalogue) {
+    std::string caption(field.caption);
+    caption.erase(caption.size() - std::string_view("：").size());
+    EXPECT_NE(help.find(" — " + caption + "]"), std::string::npos) << caption;
+  }
+  for (const BasisName& basis : basis_names) {
+    EXPECT_NE(help.find(basis.name), std::string::npos) << basis.name;
+  }
+  for (const char* control :
+       {"Frm_d_dj", "Frm_n_dj", "Frm_fpcs", "frm_dj", "Txt1(", "Txt(", "Opt1"}) {
+    EXPECT_EQ(help.find(control), std::string::npos) << control;
+  }
+}
 
 TEST(CalculatorHelp, ListsEveryOptionAndTheExitStatuses) {
   const CalculatorRun result = run({"--help"});

@@ -57,13 +57,35 @@ TEST(MatchHeader, RefusesUnknownRepeatedAndNamelessColumns) {
   }
 }
 
+TEST(MatchHeader, TheLanguageIsThatOfMostColumns) {
+  using enum TableLanguage;
+  const struct {
+    std::vector<std::string> cells;
+    TableLanguage language;
+  } cases[] = {
+      {{"名称", "电力单价", "选择取基本方式"}, chinese},
+      {{"plant", "power-price", "basis"}, english},
+      {{"名称", "power-price", "basis"}, english},
+      {{"名称", "电力单价：", "basis"}, chinese},  // a caption with its "：" is a caption
+      {{"名称", "电力单价", "basis", "work-days"}, english},  // a tie: the scripts' form
+      {{"plant", "电力单价", "运行人员每月上班时间天数", "选择取基本方式", "", ""}, chinese},
+  };
+  for (const auto& [cells, language] : cases) {
+    const HeaderMatch match = match_header(cells);
+    ASSERT_TRUE(match.header) << match.error;
+    EXPECT_EQ(match.header->language, language) << cells.front() << " " << cells.at(1);
+  }
+}
+
 TEST(BasisOfCell, NamesOrCaptionsBlanksIgnored) {
   EXPECT_EQ(basis_of_cell(""), BaseFeeMode::ByEnergy);
   EXPECT_EQ(basis_of_cell(" energy "), BaseFeeMode::ByEnergy);
   EXPECT_EQ(basis_of_cell("按能量取基本费"), BaseFeeMode::ByEnergy);
   EXPECT_EQ(basis_of_cell("area"), BaseFeeMode::ByArea);
   EXPECT_EQ(basis_of_cell(" 按面积取基本费"), BaseFeeMode::ByArea);
-  for (const char* other : {"Area", "volume", "1", "按面积"}) {
+  EXPECT_EQ(basis_of_cell(" 能量"), BaseFeeMode::ByEnergy);
+  EXPECT_EQ(basis_of_cell("面积 "), BaseFeeMode::ByArea);
+  for (const char* other : {"Area", "volume", "1", "按面积", "体积"}) {
     EXPECT_FALSE(basis_of_cell(other)) << other;
   }
 }

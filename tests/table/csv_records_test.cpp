@@ -45,5 +45,85 @@ TEST(CsvRecords, KeepsEmptyCellsInsideARecord) {
   EXPECT_EQ(records_of("a,,c,\n", 100), (Records{{"a", "", "c", ""}}));
 }
 
+// The first cell of each record with the line it starts on.
+std::vector<std::pair<std::string, std::size_t>> lines_of(const std::string& text,
+                                                          std::size_t piece_size) {
+  std::vector<std::pair<std::string, std::size_t>> lines;
+  CsvRecords* reader = nullptr;
+  CsvRecords csv([&](std::span<const std::string> cells) {
+    lines.emplace_back(cells.front(), reader->record_line());
+  });
+  reader = &csv;
+  for (std::size_t at = 0; at < text.size(); at += piece_size) {
+    csv.feed(std::string_view(text).substr(at, piece_size));
+  }
+  csv.finish();
+  return lines;
+}
+
+TEST(CsvRecords, EachRecordKnowsTheLineItStartsOn) {
+  using Lines = std::vector<std::pair<std::string, std::size_t>>;
+  const Lines lines = {{"h", 1}, {"a", 2}, {"b", 4}, {"c", 6}};
+  const struct {
+    const char* name;
+    std::string text;
+    Lines expected;
+  } cases[] = {
+      {"LF", "h\na\n\nb\n  \nc", lines},
+      {"CRLF", "h\r\na\r\n\r\nb\r\n  \r\nc\r\n", lines},
+      {"CR", "h\ra\r\rb\r  \rc\r", lines},
+      {"blank lines before the header",
+       "\n\nh\na\n\nb\n\nc\n",
+       {{"h", 3}, {"a", 4}, {"b", 6}, {"c", 8}}},
+  };
+  for (const auto& [name, text, expected] : cases) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, text.size()}) {
+      EXPECT_EQ(lines_of(text, piece), expected) << name << ", pieces of " << piece;
+    }
+  }
+}
+
+TEST(CsvRecords, LineBreaksInsideQuotedCellsCountAsLines) {
+  const std::string text = "h,x\r\n\"two\r\nlines\",1\r\n\"three\n\nlines\",2\nnext,3\n";
+  // Pieces of one byte: a piece of text that goes on with a quoted cell holds no quote itself.
+  for (const std::size_t piece : {std::size_t{1}, std::size_t{5}, text.size()}) {
+    EXPECT_EQ(lines_of(text, piece),
+              (std::vector<std::pair<std::string, std::size_t>>{
+                  {"h", 1}, {"two\r\nlines", 2}, {"three\n\nlines", 4}, {"next", 7}}))
+        << "pieces of " << piece;
+  }
+}
+
+TEST(CsvRecords, TheHeaderLineDecidesTheDelimiter) {
+  const struct {
+    std::string text;
+    char delimiter;
+    Records records;
+  } cases[] = {
+      {"plant,basis\nA;B,energy\n", ',', {{"plant", "basis"}, {"A;B", "energy"}}},
+      {"plant\tbasis\nA,B\tarea\n", '\t', {{"plant", "basis"}, {"A,B", "area"}}},
+      {"plant;basis\n\"A;\"\";B\";0,8\n", ';', {{"plant", "basis"}, {"A;\";B", "0,8"}}},
+      // A tab beside semicolons: the tab (no column name holds either).
+      {"plant\tbasis;x\n", '\t', {{"plant", "basis;x"}}},
+      {"\r\n  \r\nplant;basis\r\nA;1\r\n", ';', {{"plant", "basis"}, {"A", "1"}}},
+      {"plant\nA;B\n", ',', {{"plant"}, {"A;B"}}},  // one column: nothing to tell
+      {"plant;basis", ';', {{"plant", "basis"}}},   // no line end at all
+  };
+  for (const auto& [text, delimiter, records] : cases) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{4}, text.size()}) {
+      Records read;
+      CsvRecords csv([&](std::span<const std::string> cells) {
+        read.emplace_back(cells.begin(), cells.end());
+      });
+      for (std::size_t at = 0; at < text.size(); at += piece) {
+        csv.feed(std::string_view(text).substr(at, piece));
+      }
+      csv.finish();
+      EXPECT_EQ(csv.delimiter(), delimiter) << text;
+      EXPECT_EQ(read, records) << text << ", pieces of " << piece;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace acfee

@@ -9,6 +9,7 @@
 
 #include "table/gb18030_decoder.h"
 #include "table/table_text.h"
+#include "table/utf16_text.h"
 #include "table/utf8_validator.h"
 
 namespace acfee {
@@ -94,6 +95,44 @@ TEST(TableText, AStreamIsDecidedByItsFirst64KiB) {
   ASSERT_TRUE(stream.error);
   EXPECT_EQ(*stream.error, "line " + std::to_string(lines_in_utf8_sample() + 1) +
                                ": bytes that are neither UTF-8 nor GB18030");
+}
+
+// The text as Excel saves "Unicode Text": UTF-16, tab-delimited, marked or not.
+std::string utf16(std::u16string_view text, bool little_endian, bool marked) {
+  std::string bytes = marked ? (little_endian ? "\xFF\xFE" : "\xFE\xFF") : "";
+  for (const char16_t unit : text) {
+    const char low = static_cast<char>(unit & 0xFF);
+    const char high = static_cast<char>(unit >> 8);
+    bytes += little_endian ? std::string{low, high} : std::string{high, low};
+  }
+  return bytes;
+}
+
+TEST(TableText, Utf16IsRefusedWithWhatToDo) {
+  const std::u16string_view text = u"名称\tpower-price\r\n一号楼\t0.8\r\n";
+  const std::string bytes[] = {utf16(text, true, true), utf16(text, false, true),
+                               utf16(text, true, false), utf16(text, false, false), "\xFF\xFE"};
+  for (const std::string& table : bytes) {
+    for (const bool rewindable : {true, false}) {
+      const Read result = read(table, rewindable);
+      ASSERT_TRUE(result.error);
+      EXPECT_EQ(*result.error,
+                "the table is UTF-16 text (what Excel saves as \"Unicode Text\"); save it as CSV "
+                "UTF-8");
+      EXPECT_EQ(result.text, "");
+    }
+  }
+}
+
+TEST(TableText, ZeroBytesOnBothSidesOrFewAreNoUtf16) {
+  EXPECT_FALSE(looks_like_utf16(""));
+  EXPECT_FALSE(looks_like_utf16("plant,power-price\n"));
+  EXPECT_FALSE(looks_like_utf16(std::string("plant\0,1\n a,b,c,d,e,f,g", 20)));  // one zero
+  // The start of a binary spreadsheet file: zero bytes at even and odd places alike.
+  EXPECT_FALSE(
+      looks_like_utf16(std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0\0\0\0\0\0\0", 16)));
+  EXPECT_TRUE(looks_like_utf16(std::string("p\0l\0a\0n\0t\0", 10)));
+  EXPECT_TRUE(looks_like_utf16(std::string("\0p\0l\0a\0n\0t", 10)));
 }
 
 // Where the system's iconv converts GB18030 the table is read; where it has none (wine), a table

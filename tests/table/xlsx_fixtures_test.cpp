@@ -86,7 +86,7 @@ TEST(XlsxFixtures, PlantsPriceByteForByteAsTheirCsv) {
     for (const TableRun& from_xlsx : {run(xlsx, json), run("-", json, {}, bytes_of(xlsx))}) {
       EXPECT_EQ(from_xlsx.status, from_csv.status) << from_xlsx.err;
       EXPECT_EQ(from_xlsx.out, from_csv.out) << (json ? "JSON Lines" : "CSV");
-      EXPECT_EQ(from_xlsx.err, "");
+      EXPECT_EQ(from_xlsx.err, from_csv.err);  // the same summary, worksheet rows for lines
     }
   }
 }

@@ -360,17 +360,26 @@ TEST(XlsxRecords, TheHandlerMayStopTheReading) {
 }
 
 TEST(XlsxRecords, UnsavedFormulasAreNamedByTheirCells) {
-  const std::pair<std::vector<std::size_t>, std::string> cases[] = {
-      {{2}, "cell C5 holds a formula"},
-      {{0, 3}, "cells A5 and D5 hold formulas"},
-      {{0, 1, 2}, "cells A5, B5 and C5 hold formulas"},
-      {{0, 1, 2, 3, 4}, "cells A5, B5, C5 and 2 more hold formulas"},
+  const struct {
+    std::vector<std::size_t> columns;
+    std::string start, chinese_start;
+  } cases[] = {
+      {{2}, "cell C5 holds a formula", "单元格 C5 中的公式"},
+      {{0, 3}, "cells A5 and D5 hold formulas", "单元格 A5、D5 中的公式"},
+      {{0, 1, 2}, "cells A5, B5 and C5 hold formulas", "单元格 A5、B5、C5 中的公式"},
+      {{0, 1, 2, 3, 4},
+       "cells A5, B5, C5 and 2 more hold formulas",
+       "单元格 A5、B5、C5 等 5 格中的公式"},
   };
-  for (const auto& [columns, start] : cases) {
+  for (const auto& [columns, start, chinese_start] : cases) {
     const XlsxRecord record{5, {}, columns};
     const std::string message = unsaved_formula_message(record);
     EXPECT_EQ(message.substr(0, start.size()), start);
     EXPECT_NE(message.find("without a saved value"), std::string::npos) << message;
+    // The same in a table priced in Chinese.
+    const std::string chinese = unsaved_formula_message(record, TableLanguage::chinese);
+    EXPECT_EQ(chinese.substr(0, chinese_start.size()), chinese_start);
+    EXPECT_NE(chinese.find("没有保存计算结果"), std::string::npos) << chinese;
   }
 }
 
