@@ -46,7 +46,7 @@ void write_bills_table(TableWriter& writer, std::span<const Bill> bills, const B
     cells.resize(bill_columns.size());
     BillCells texts;
     for (const Bill& bill : bills) {
-      bill_cells(bill, texts);
+      bill_cells(bill, language, texts);
       put_cells(bill_columns, texts, cells);
       writer.row(cells);
       if (writer.failed()) return;
@@ -58,7 +58,7 @@ void write_bills_table(TableWriter& writer, std::span<const Bill> bills, const B
   BillLineCells texts;
   for (const Bill& bill : bills) {
     for (const BillLine& line : bill.lines) {
-      bill_line_cells(bill, line, fees, texts);
+      bill_line_cells(bill, line, fees, language, texts);
       put_cells(bill_line_columns, texts, cells);
       writer.row(cells);
       if (writer.failed()) return;
@@ -68,7 +68,7 @@ void write_bills_table(TableWriter& writer, std::span<const Bill> bills, const B
 
 Json bill_json(const Bill& bill, const BillFees& fees) {
   BillCells texts;
-  bill_cells(bill, texts);
+  bill_cells(bill, HeaderLanguage::english, texts);
   Json json = Json::object();
   for (std::size_t i = 0; i < bill_columns.size(); ++i) {
     const std::string_view name = bill_columns[i].name;
@@ -83,7 +83,7 @@ Json bill_json(const Bill& bill, const BillFees& fees) {
   Json lines = Json::array();
   BillLineCells line_texts;
   for (const BillLine& line : bill.lines) {
-    bill_line_cells(bill, line, fees, line_texts);
+    bill_line_cells(bill, line, fees, HeaderLanguage::english, line_texts);
     Json item = Json::object();
     for (std::size_t i = 0; i < bill_line_columns.size(); ++i) {
       const std::string_view name = bill_line_columns[i].name;

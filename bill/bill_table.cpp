@@ -30,7 +30,7 @@ std::string joined_messages(const Bill& bill) {
   return joined;
 }
 
-void bill_cells(const Bill& bill, BillCells& cells) {
+void bill_cells(const Bill& bill, HeaderLanguage language, BillCells& cells) {
   constexpr std::size_t user = at(bill_columns, "user");
   constexpr std::size_t items = at(bill_columns, "items");
   constexpr std::size_t base = at(bill_columns, "base_amount");
@@ -46,20 +46,20 @@ void bill_cells(const Bill& bill, BillCells& cells) {
     cells[usage] = yuan_text(bill.usage_fen);
     cells[total] = yuan_text(bill.total_fen());
     cells[words] = amount_in_capitals(bill.total_fen());
-    cells[status] = issued_status;
+    cells[status] = bill_words(language).issued;
     cells[messages].clear();
   } else {
     cells[base].clear();
     cells[usage].clear();
     cells[total].clear();
     cells[words].clear();
-    cells[status] = not_issued_status;
+    cells[status] = bill_words(language).not_issued;
     cells[messages] = joined_messages(bill);
   }
 }
 
 void bill_line_cells(const Bill& bill, const BillLine& line, const BillFees& fees,
-                     BillLineCells& cells) {
+                     HeaderLanguage language, BillLineCells& cells) {
   constexpr std::size_t user_at = at(bill_line_columns, "user");
   constexpr std::size_t line_at = at(bill_line_columns, "line");
   constexpr std::size_t item_at = at(bill_line_columns, "item");
@@ -85,13 +85,14 @@ void bill_line_cells(const Bill& bill, const BillLine& line, const BillFees& fee
   cells[user_at] = bill.user;
   cells[line_at] = std::to_string(line.line);
   cells[item_at] = line.item;
-  cells[status_at] = bill.issued() ? issued_status : not_issued_status;
+  const BillWords& words = bill_words(language);
+  cells[status_at] = bill.issued() ? words.issued : words.not_issued;
   if (!line.problem.empty()) {
     cells[messages_at] = line.problem;
     return;
   }
   if (line.kind == ItemKind::fan_coil) {
-    cells[kind_at] = fan_coil_kind;
+    cells[kind_at] = words.fan_coil;
     cells[fan_coil_model_at] = line.model->name;
     cells[units_at] = quantity_text(line.units);
     cells[high_hours_at] = quantity_text(line.hours[0]);
@@ -102,7 +103,7 @@ void bill_line_cells(const Bill& bill, const BillLine& line, const BillFees& fee
     cells[low_time_price_at] = line.model->price_texts[2];
     cells[base_fee_at] = line.model->price_texts[monthly_base_fee_index];
   } else {
-    cells[kind_at] = metered_kind;
+    cells[kind_at] = words.metered;
     cells[metered_kwh_at] = quantity_text(line.metered_kwh);
     cells[base_quantity_at] = quantity_text(line.base_quantity);
     cells[usage_fee_at] = price_text(fees.usage_fee);

@@ -54,14 +54,25 @@ inline constexpr std::array<OutputColumn, 21> bill_line_columns{{
     {"messages", "说明"},
 }};
 
-inline constexpr std::string_view issued_status = "issued";
-inline constexpr std::string_view not_issued_status = "not_issued";
-inline constexpr std::string_view fan_coil_kind = "fan_coil";
-inline constexpr std::string_view metered_kind = "metered";
 // Between the messages of one bill in a single cell.
 inline constexpr std::string_view message_separator = "; ";
 
 enum class HeaderLanguage { english, chinese };
+
+// The words of the status and kind cells, in the header's language. The English ones are fixed
+// for scripts and billing systems; JSON Lines always use them.
+struct BillWords {
+  std::string_view issued;
+  std::string_view not_issued;
+  std::string_view fan_coil;
+  std::string_view metered;
+};
+inline constexpr BillWords english_bill_words{"issued", "not_issued", "fan_coil", "metered"};
+inline constexpr BillWords chinese_bill_words{"已开具", "未开具", "风机盘管", "计量"};
+
+constexpr const BillWords& bill_words(HeaderLanguage language) {
+  return language == HeaderLanguage::chinese ? chinese_bill_words : english_bill_words;
+}
 
 template <std::size_t n>
 std::vector<std::string> header_of(const std::array<OutputColumn, n>& columns,
@@ -78,11 +89,11 @@ using BillLineCells = std::array<std::string, bill_line_columns.size()>;
 
 // The cells of a bill's row, into `cells` (reused from row to row). A bill not issued has no
 // amounts and no capitals, only its messages.
-void bill_cells(const Bill& bill, BillCells& cells);
+void bill_cells(const Bill& bill, HeaderLanguage language, BillCells& cells);
 
 // The cells of one item's row.
 void bill_line_cells(const Bill& bill, const BillLine& line, const BillFees& fees,
-                     BillLineCells& cells);
+                     HeaderLanguage language, BillLineCells& cells);
 
 // A bill's messages in one cell.
 std::string joined_messages(const Bill& bill);

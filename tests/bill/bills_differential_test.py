@@ -455,12 +455,18 @@ def run_month(calc, work, rng, index):
             got = [{BILL_CAPTIONS[k]: v for k, v in record.items()} for record in got]
     else:
         got = [json.loads(line) for line in output.read_text(encoding="utf-8").splitlines()]
+    # A table headed in Chinese says its status in Chinese; JSON Lines keep the English words.
+    if as_csv and chinese:
+        issued_word, not_issued_word = "已开具", "未开具"
+    else:
+        issued_word, not_issued_word = "issued", "not_issued"
     check(len(got) == len(bills), "%s: %d bills, expected %d" % (where, len(got), len(bills)))
     for record, (user, bill) in zip(got, bills):
         check(record["user"] == user, "%s: user %r, expected %r" % (where, record["user"], user))
         check(int(record["items"]) == bill["items"], "%s: %s has %s items" % (where, user, record["items"]))
         if bill["bad_lines"]:
-            check(record["status"] == "not_issued", "%s: %s should not be issued" % (where, user))
+            check(record["status"] == not_issued_word,
+                  "%s: %s should not be issued: %r" % (where, user, record))
             messages = record["messages"] if not as_csv else record["messages"].split("; ")
             for line in bill["bad_lines"]:
                 check(any(m.startswith("line %d: " % line) for m in messages),
@@ -470,7 +476,7 @@ def run_month(calc, work, rng, index):
             check(not record["total"], "%s: %s has a total though not issued" % (where, user))
             continue
         total = bill["base"] + bill["usage"]
-        check(record["status"] == "issued", "%s: %s should be issued: %r" % (where, user, record))
+        check(record["status"] == issued_word, "%s: %s should be issued: %r" % (where, user, record))
         for name, fen in (("base_amount", bill["base"]), ("usage_amount", bill["usage"]),
                           ("total", total)):
             check(record[name] == text2(fen),
