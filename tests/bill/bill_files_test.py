@@ -15,12 +15,8 @@ from pathlib import Path
 
 import openpyxl
 
-PLANT = ["--cooling-pump-kw", "30", "--chilled-pump-kw", "37", "--cooling-tower-kw", "11",
-         "--chiller-input-kw", "200", "--power-price", "0.8", "--staff-wages", "24000",
-         "--work-days", "30", "--operating-profit", "5000", "--makeup-water", "300",
-         "--water-price", "3", "--depreciation", "10000", "--maintenance-fund", "3000",
-         "--management-profit", "2000", "--chiller-output-kw", "700", "--served-area", "10000",
-         "--metered-percent", "70"]
+from worked_plant import PLANT
+
 MODELS = "风机盘管型号,高档换热功率,中档换热功率,低档换热功率\nFP-68,4.2,3.3,2.4\n"
 USAGE = ("用户,房间/编号,风机盘管型号,台数,高档时间,中档时间,低档时间\n"
          "=1+2,\"客厅\n南\",FP-68,2,10.5,20,3.25\n"

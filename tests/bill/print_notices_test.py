@@ -12,12 +12,8 @@ import subprocess
 import sys
 from pathlib import Path
 
-PLANT = ["--cooling-pump-kw", "30", "--chilled-pump-kw", "37", "--cooling-tower-kw", "11",
-         "--chiller-input-kw", "200", "--power-price", "0.8", "--staff-wages", "24000",
-         "--work-days", "30", "--operating-profit", "5000", "--makeup-water", "300",
-         "--water-price", "3", "--depreciation", "10000", "--maintenance-fund", "3000",
-         "--management-profit", "2000", "--chiller-output-kw", "700", "--served-area", "10000",
-         "--metered-percent", "70"]
+from worked_plant import PLANT
+
 
 MODELS = "fan-coil-model,high-power-kw,middle-power-kw,low-power-kw\n" \
          "FP-68,4.2,3.3,2.4\nFP-34,2.1,1.7,1.2\nFP-BAD,1,2,1\n"
