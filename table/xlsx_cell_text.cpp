@@ -83,6 +83,36 @@ void append_plain(std::string_view scientific, std::string& out) {
   }
 }
 
+// True when `stored` is already the text append_number_text would make of it, so that it can
+// be appended as it is: a plain decimal ("30", "-0.8", "0.0625") without a leading zero before
+// its point or a trailing zero after it, of at most 15 significant digits, short enough to be
+// far from the subnormal doubles. A decimal of 15 digits or fewer reads back from its double,
+// so no other decimal of as few digits reads as that double, and no shorter one can.
+bool is_shortest_plain(std::string_view stored) {
+  constexpr std::size_t round_trip_digits = 15;
+  constexpr std::size_t short_text = 32;
+  if (stored.size() > short_text) return false;
+  auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t at = !stored.empty() && stored.front() == '-' ? 1 : 0;
+  const std::size_t whole_begin = at;
+  while (at < stored.size() && is_digit(stored[at])) ++at;
+  const std::size_t whole = at - whole_begin;
+  if (whole == 0 || (whole > 1 && stored[whole_begin] == '0')) return false;
+  std::size_t significant = stored[whole_begin] == '0' ? 0 : whole;
+  if (at < stored.size()) {
+    if (stored[at] != '.') return false;
+    const std::size_t fraction_begin = ++at;
+    while (at < stored.size() && is_digit(stored[at])) ++at;
+    if (at != stored.size() || at == fraction_begin || stored.back() == '0') return false;
+    std::size_t first = fraction_begin;
+    if (significant == 0) {
+      while (stored[first] == '0') ++first;
+    }
+    significant += at - first;
+  }
+  return significant <= round_trip_digits;
+}
+
 }  // namespace
 
 void append_unescaped(std::string_view stored, std::string& out) {
@@ -117,6 +147,11 @@ void append_unescaped(std::string_view stored, std::string& out) {
 }
 
 void append_number_text(std::string_view stored, std::string& out) {
+  // Spreadsheet programs store most numbers in this form already.
+  if (is_shortest_plain(stored)) {
+    out.append(stored);
+    return;
+  }
   double value = 0;
   const char* const end = stored.data() + stored.size();
   const auto read = std::from_chars(stored.data(), end, value);
@@ -153,8 +188,9 @@ std::optional<std::size_t> column_of_reference(std::string_view reference) {
   if (letters == 0) return std::nullopt;
   std::string_view row = reference.substr(letters);
   if (!row.empty() && row.front() == '$') row.remove_prefix(1);
-  if (row.empty() || row.find_first_not_of("0123456789") != std::string_view::npos) {
-    return std::nullopt;
+  if (row.empty()) return std::nullopt;
+  for (const char c : row) {
+    if (c < '0' || c > '9') return std::nullopt;
   }
   return column - 1;
 }

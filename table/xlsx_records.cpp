@@ -17,13 +17,6 @@ namespace {
 
 constexpr std::size_t worksheet_rows = 1048576;
 
-// The SpreadsheetML namespaces, transitional and strict: elements of other namespaces (in
-// extension lists) are not the sheet's cells.
-bool is_spreadsheet(XmlName name) {
-  return name.space == "http://schemas.openxmlformats.org/spreadsheetml/2006/main" ||
-         name.space == "http://purl.oclc.org/ooxml/spreadsheetml/main";
-}
-
 enum class CellType { number, shared_string, inline_string, formula_string, boolean, error };
 
 CellType cell_type(std::optional<std::string_view> t) {
@@ -50,8 +43,10 @@ class WorksheetHandler final : public XmlHandler {
   WorksheetHandler(const SharedStrings& strings, const XlsxRecordHandler& record)
       : strings_(strings), record_(record) {}
 
+  // Elements of other namespaces than SpreadsheetML's (in extension lists) are not the sheet's
+  // cells.
   void start(XmlName name, const XmlAttributes& attributes) override {
-    if (!is_spreadsheet(name)) return;
+    if (!name.spreadsheet) return;
     const std::string_view local = name.local;
     if (in_cell_) {
       if (local == "v") {
@@ -75,7 +70,7 @@ class WorksheetHandler final : public XmlHandler {
   }
 
   void end(XmlName name) override {
-    if (!is_spreadsheet(name)) return;
+    if (!name.spreadsheet) return;
     const std::string_view local = name.local;
     if (in_cell_) {
       if (local == "c") return end_cell();

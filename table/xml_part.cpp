@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace acfee {
 
@@ -11,17 +12,43 @@ namespace {
 
 constexpr char namespace_separator = '|';
 
-XmlName split_name(const char* raw) {
-  const std::string_view name(raw);
-  const std::size_t separator = name.find(namespace_separator);
-  if (separator == std::string_view::npos) return {{}, name};
-  return {name.substr(0, separator), name.substr(separator + 1)};
+// An attribute's local name: its own when it has no namespace, as most have, and then a name
+// of a letter or two ("r", "t", "s"), read through without a library call.
+std::string_view local_name(const char* raw) {
+  std::size_t size = 0;
+  while (raw[size] != '\0' && raw[size] != namespace_separator) ++size;
+  return raw[size] == '\0' ? std::string_view(raw, size) : std::string_view(raw + size + 1);
 }
+
+// Splits element names, keeping the namespace of the last one with what it is: nearly every
+// element of a part is of one namespace, so a name is mostly split by comparing its start with
+// that namespace once, rather than by scanning it for the separator and then comparing the
+// namespace with the ones a handler knows.
+class NameSplitter {
+ public:
+  XmlName split(const char* raw) {
+    const std::size_t size = space_.size();
+    if (size > 0 && std::strncmp(raw, space_.data(), size) == 0 &&
+        raw[size] == namespace_separator) {
+      return {space_, std::string_view(raw + size + 1), spreadsheet_};
+    }
+    const char* const separator = std::strchr(raw, namespace_separator);
+    if (separator == nullptr) return {{}, std::string_view(raw)};
+    space_.assign(raw, separator);
+    spreadsheet_ = is_spreadsheet_namespace(space_);
+    return {space_, std::string_view(separator + 1), spreadsheet_};
+  }
+
+ private:
+  std::string space_;
+  bool spreadsheet_ = false;
+};
 
 struct Reading {
   XML_Parser parser;
   XmlHandler& handler;
   bool doctype = false;
+  NameSplitter names;
 };
 
 Reading& reading_of(void* data) {
@@ -34,13 +61,13 @@ void stop_when_halted(Reading& reading) {
 
 void XMLCALL on_start(void* data, const XML_Char* name, const XML_Char** attributes) {
   Reading& reading = reading_of(data);
-  reading.handler.start(split_name(name), XmlAttributes(attributes));
+  reading.handler.start(reading.names.split(name), XmlAttributes(attributes));
   stop_when_halted(reading);
 }
 
 void XMLCALL on_end(void* data, const XML_Char* name) {
   Reading& reading = reading_of(data);
-  reading.handler.end(split_name(name));
+  reading.handler.end(reading.names.split(name));
   stop_when_halted(reading);
 }
 
@@ -70,9 +97,14 @@ struct ParserFree {
 
 }  // namespace
 
+bool is_spreadsheet_namespace(std::string_view uri) {
+  return uri == "http://schemas.openxmlformats.org/spreadsheetml/2006/main" ||
+         uri == "http://purl.oclc.org/ooxml/spreadsheetml/main";
+}
+
 std::optional<std::string_view> XmlAttributes::get(std::string_view local) const {
   for (const char** pair = pairs_; *pair != nullptr; pair += 2) {
-    if (split_name(pair[0]).local == local) return std::string_view(pair[1]);
+    if (local_name(pair[0]) == local) return std::string_view(pair[1]);
   }
   return std::nullopt;
 }
@@ -82,7 +114,7 @@ std::optional<std::string> read_xml_part(const ZipArchive& archive, std::string_
   const std::unique_ptr<XML_ParserStruct, ParserFree> parser(
       XML_ParserCreateNS(nullptr, namespace_separator));
   if (!parser) return std::string("out of memory for the XML parser");
-  Reading reading{parser.get(), handler};
+  Reading reading{parser.get(), handler, false, {}};
   XML_SetUserData(parser.get(), &reading);
   XML_SetElementHandler(parser.get(), on_start, on_end);
   XML_SetCharacterDataHandler(parser.get(), on_text);

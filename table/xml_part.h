@@ -1,7 +1,9 @@
 #pragma once
 // One XML part of a workbook streamed through expat as it inflates. A part is data, so it may
 // not declare a document type: any DOCTYPE stops the reading, and with it every entity a
-// "billion laughs" file would expand. Names come split into their namespace and local name.
+// "billion laughs" file would expand. Names come split into their namespace and local name, and
+// say whether that namespace is SpreadsheetML's, which a worksheet's reader asks of every
+// element: the part's names are looked through once each, not again by every handler.
 
 #include <cstdint>
 #include <optional>
@@ -12,10 +14,15 @@
 
 namespace acfee {
 
+// Valid while the handler's call lasts.
 struct XmlName {
   std::string_view space;  // the namespace's URI, "" for none
   std::string_view local;
+  bool spreadsheet = false;  // `space` is SpreadsheetML's, transitional or strict
 };
+
+// True for the SpreadsheetML namespaces, transitional and strict.
+bool is_spreadsheet_namespace(std::string_view uri);
 
 // The attributes of one element, as expat hands them: name, value, name, value, ..., null.
 class XmlAttributes {

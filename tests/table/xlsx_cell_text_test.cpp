@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <random>
 #include <string>
 
 #include "table/xlsx_cell_text.h"
@@ -43,7 +45,22 @@ TEST(XlsxCellText, NumbersAreTheShortestPlainDecimal) {
       {"1.2345678901234568E+20", "123456789012345680000"},
       {"-2.5", "-2.5"},
       {"-0", "-0"},
+      {"-0.0", "-0"},
       {"24000", "24000"},
+      {"0.0625", "0.0625"},
+      {"0.000000000000000000001", "0.000000000000000000001"},
+      // Not yet the shortest plain form: zeros too many, a bare point, or more digits than a
+      // double keeps.
+      {"007", "7"},
+      {"0.50", "0.5"},
+      {"5.", "5"},
+      {"123456789012345", "123456789012345"},    // 15 digits: as stored
+      {"1234567890123456", "1234567890123456"},  // 16, and that double's shortest form
+      {"9007199254740993", "9007199254740992"},  // 16 digits that read as 2^53
+      {"0.1000000000000000055511151231257827", "0.1"},
+      {"+5", "+5"},  // no number from_chars reads: kept as it is
+      {"-", "-"},
+      {"1.2.3", "1.2.3"},
       {"45293", "45293"},  // a date is the number it is stored as
       {"", ""},
       {"abc", "abc"},  // not a number: kept, for the checks to judge
@@ -70,6 +87,31 @@ TEST(XlsxCellText, EveryDoubleReadsBackFromItsPlainText) {
     ASSERT_EQ(std::from_chars(field.data(), field.data() + field.size(), back).ptr,
               field.data() + field.size());
     ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(x)) << field;
+  }
+}
+
+// Numbers as spreadsheet programs store them, plain decimals of up to 17 significant digits
+// (with a zero too many now and then): each becomes the shortest plain decimal of its double,
+// which for these magnitudes is what to_chars writes in fixed form.
+TEST(XlsxCellText, PlainDecimalsBecomeTheShortestOfTheirDouble) {
+  std::mt19937_64 rng(20270101);
+  auto below = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+  for (int i = 0; i < 50000; ++i) {
+    std::string digits;
+    const std::size_t count = 1 + below(17);
+    for (std::size_t d = 0; d < count; ++d) digits += static_cast<char>('0' + below(10));
+    // The point after 0 to 15 of the digits, or none; "0." before digits that follow it.
+    const std::size_t whole = std::min(below(16), count);
+    std::string stored = (below(4) == 0 ? "-" : "") + (whole == 0 ? "0" : digits.substr(0, whole));
+    if (whole < count) stored += "." + digits.substr(whole);
+    if (below(10) == 0) stored += stored.find('.') == std::string::npos ? ".0" : "0";
+    double value = 0;
+    ASSERT_EQ(std::from_chars(stored.data(), stored.data() + stored.size(), value).ec, std::errc())
+        << stored;
+    std::array<char, 64> shortest{};
+    const auto end = std::to_chars(shortest.data(), shortest.data() + shortest.size(), value,
+                                   std::chars_format::fixed);
+    ASSERT_EQ(number_text(stored), std::string(shortest.data(), end.ptr)) << stored;
   }
 }
 

@@ -157,6 +157,51 @@ TEST(XlsxRecords, CellsOfOtherNamespacesAreNotTheSheets) {
   EXPECT_EQ(result.records, (std::vector<std::vector<std::string>>{{"1"}}));
 }
 
+// The sheet's elements told by their namespace, not by their prefix: the strict URI reads as
+// the transitional one, and a URI that merely begins like SpreadsheetML's, or none at all,
+// holds no cells of the sheet, whichever namespace came just before.
+TEST(XlsxRecords, SheetElementsAreKnownByTheirNamespace) {
+  const std::string transitional = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+  const std::string strict = "http://purl.oclc.org/ooxml/spreadsheetml/main";
+  auto sheet = [](const std::string& root_uri, const std::string& declarations,
+                  const std::string& cells) {
+    return "<x:worksheet xmlns:x=\"" + root_uri + "\"" + declarations +
+           "><x:sheetData><x:row r=\"1\">" + cells + "</x:row></x:sheetData></x:worksheet>";
+  };
+  const struct {
+    std::string name;
+    std::string xml;
+    std::vector<std::vector<std::string>> records;
+  } cases[] = {
+      {"strict", sheet(strict, "", R"(<x:c r="A1"><x:v>1</x:v></x:c>)"), {{"1"}}},
+      {"a longer URI after the sheet's",
+       sheet(transitional, " xmlns:o=\"" + transitional + "2\"",
+             R"(<x:c r="A1"><x:v>1</x:v></x:c><o:c r="B1"><o:v>2</o:v></o:c>)"
+             R"(<x:c r="C1"><x:v>3</x:v></x:c>)"),
+       {{"1", "", "3"}}},
+      {"the sheet's URI after a longer one",
+       sheet(transitional, " xmlns:o=\"" + transitional + "2\"",
+             R"(<o:c r="A1"><o:v>1</o:v></o:c><x:c r="B1"><x:v>2</x:v></x:c>)"),
+       {{"", "2"}}},
+      {"a shorter URI",
+       sheet(transitional, " xmlns:o=\"http://schemas.openxmlformats.org/\"",
+             R"(<o:c r="A1"><o:v>1</o:v></o:c><x:c r="B1"><x:v>2</x:v></x:c>)"),
+       {{"", "2"}}},
+      {"no namespace",
+       sheet(transitional, "", R"(<c xmlns="" r="A1"><v>1</v></c><x:c r="B1"><x:v>2</x:v></x:c>)"),
+       {{"", "2"}}},
+      {"the transitional and the strict URI in one sheet",
+       sheet(transitional, " xmlns:s=\"" + strict + "\"",
+             R"(<s:c r="A1"><s:v>1</s:v></s:c><x:c r="B1"><s:v>2</s:v></x:c>)"),
+       {{"1", "2"}}},
+  };
+  for (const auto& [name, xml, records] : cases) {
+    const Read result = read(workbook_of({{"Sheet1", xml}}));
+    ASSERT_FALSE(result.error) << name << ": " << *result.error;
+    EXPECT_EQ(result.records, records) << name;
+  }
+}
+
 TEST(XlsxRecords, ALongSheetStreamsWhole) {
   // Far more than one piece of inflated XML, with texts cut across the pieces' borders.
   std::string rows;
