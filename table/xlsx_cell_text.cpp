@@ -188,6 +188,8 @@ std::optional<std::size_t> column_of_reference(std::string_view reference) {
   if (letters == 0) return std::nullopt;
   std::string_view row = reference.substr(letters);
   if (!row.empty() && row.front() == '$') row.remove_prefix(1);
+  // Every cell's reference comes through here: a plain loop over its few digits costs less than
+  // find_first_not_of's search of a set (about 2 % of a workbook's reading).
   if (row.empty()) return std::nullopt;
   for (const char c : row) {
     if (c < '0' || c > '9') return std::nullopt;

@@ -12,12 +12,11 @@ namespace {
 
 constexpr char namespace_separator = '|';
 
-// An attribute's local name: its own when it has no namespace, as most have, and then a name
-// of a letter or two ("r", "t", "s"), read through without a library call.
+// An attribute's local name: the part after the namespace separator, or the whole name when it
+// has no namespace, as most have.
 std::string_view local_name(const char* raw) {
-  std::size_t size = 0;
-  while (raw[size] != '\0' && raw[size] != namespace_separator) ++size;
-  return raw[size] == '\0' ? std::string_view(raw, size) : std::string_view(raw + size + 1);
+  const char* const separator = std::strchr(raw, namespace_separator);
+  return separator == nullptr ? std::string_view(raw) : std::string_view(separator + 1);
 }
 
 // Splits element names, keeping the namespace of the last one with what it is: nearly every
