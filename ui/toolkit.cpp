@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -77,6 +78,26 @@ void update_option_tab_stops(const QWidget* container) {
     option->setFocusPolicy(!any_selected || option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
   }
 }
+
+// Enter or the keypad's Enter presses the focused command button, as in every Windows form;
+// Space presses it as ever. The buttons are not auto-default: that would let Enter in a text box
+// press a button behind the user's back, and some styles draw an auto-default button smaller.
+// A held key presses once.
+class EnterPressesButton : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!enter || !plain) return false;
+    auto* button = static_cast<QPushButton*>(watched);
+    if (!key->isAutoRepeat() && button->isEnabled()) button->click();
+    return true;
+  }
+};
 
 // A page as assistive technology should see it: a window named by its caption. Qt would give a
 // top-level QWidget the role of a bare client area.
@@ -238,9 +259,9 @@ QLineEdit* PageWindow::add_text_box(QWidget* container, Box box, Font font, cons
 QPushButton* PageWindow::add_command_button(QWidget* container, const QString& caption, Box box,
                                             int tab_index) {
   auto* button = new QPushButton(caption, container);
-  // Enter in a text box must not press a button behind the user's back.
   button->setAutoDefault(false);
   button->setDefault(false);
+  button->installEventFilter(new EnterPressesButton(button));
   place(button, container, box, tab_index);
   return button;
 }

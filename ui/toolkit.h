@@ -6,7 +6,8 @@
 // (15 units to a logical pixel; Qt's high-DPI scaling does the rest), centred on the screen when
 // created. Every control is placed with a tab index; the window turns the indices into Qt's focus
 // chain and opens with the focus on the focusable, visible control of lowest index (Tab skips
-// hidden controls). The close box does not close the window: it raises close_box_pressed and the
+// hidden controls). Enter or Space presses the focused command button; Enter in a text box presses
+// none. The close box does not close the window: it raises close_box_pressed and the
 // wizard decides. Option buttons selected in code raise their click exactly as a user's click
 // does. The message box is modal, has one OK button, no icon and the application title.
 //

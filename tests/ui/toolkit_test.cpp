@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -363,6 +364,90 @@ class ToolkitTest : public QObject {
                static_cast<QWidget*>(fields[static_cast<std::size_t>(focus_index)]));
     }
     QCOMPARE(returned, accepted);
+  }
+
+  // Enter presses the focused button as in any Windows form, Space as ever; Enter in a text box
+  // presses none. A held key presses once.
+  void keys_press_the_focused_button_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("low_presses");
+    QTest::newRow("Enter on a button")
+        << "low_button" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("keypad Enter on a button")
+        << "low_button" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+    QTest::newRow("Space on a button")
+        << "low_button" << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("Ctrl+Enter on a button")
+        << "low_button" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+    QTest::newRow("Enter in a text box")
+        << "first_box" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 0;
+    QTest::newRow("keypad Enter in a text box")
+        << "first_box" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0;
+    QTest::newRow("Enter on a check box")
+        << "check" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 0;
+  }
+  void keys_press_the_focused_button() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, low_presses);
+    SmallPage page;
+    QVERIFY(show_and_activate(page.window));
+    QWidget* focused = page.control_named(focus);
+    focused->setFocus(Qt::TabFocusReason);
+    QCOMPARE(testing::focused_widget(), focused);
+    QSignalSpy low(page.low_button, &QPushButton::clicked);
+    QSignalSpy high(page.high_button, &QPushButton::clicked);
+    QVERIFY(testing::expect_no_message_box(
+        [&] { QTest::keyClick(focused, static_cast<Qt::Key>(key), modifiers); }));
+    QCOMPARE(low.count(), low_presses);
+    QCOMPARE(high.count(), 0);
+  }
+
+  void a_held_enter_presses_once() {
+    SmallPage page;
+    QVERIFY(show_and_activate(page.window));
+    page.low_button->setFocus(Qt::TabFocusReason);
+    QSignalSpy low(page.low_button, &QPushButton::clicked);
+    QTest::sendKeyEvent(QTest::KeyAction::Press, page.low_button, Qt::Key_Return, QString("\r"),
+                        Qt::NoModifier);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+      QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString("\r"), true);
+      QApplication::sendEvent(page.low_button, &again);
+    }
+    QTest::sendKeyEvent(QTest::KeyAction::Release, page.low_button, Qt::Key_Return, QString("\r"),
+                        Qt::NoModifier);
+    QCOMPARE(low.count(), 1);
+  }
+
+  void enter_and_space_press_the_message_boxs_ok_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+  }
+  void enter_and_space_press_the_message_boxs_ok() {
+    QFETCH(int, key);
+    SmallPage page;
+    QVERIFY(show_and_activate(page.window));
+    bool pressed_by_key = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      poll.stop();
+      QWidget* focused = QApplication::focusWidget();
+      if (focused == box->button(QMessageBox::Ok)) {
+        QTest::keyClick(focused, static_cast<Qt::Key>(key));
+        pressed_by_key = !box->isVisible();
+      }
+      if (box->isVisible()) box->reject();  // never hang on a box the key left open
+    });
+    poll.start();
+    page.window.show_message(QStringLiteral("press a key"));
+    QVERIFY(pressed_by_key);
   }
 
   void the_close_box_only_reports() {

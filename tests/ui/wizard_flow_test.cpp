@@ -251,6 +251,35 @@ class WizardFlowTest : public QObject {
     QCOMPARE(testing::focused_widget(), electricity->Txt1[4]);
   }
 
+  // Out of Windows habit users press Enter on 接受 版权所有 and on 下一步: it presses the focused
+  // button as Space does, while Enter in a text box neither moves on nor checks the page.
+  void keys_on_the_focused_button_move_on_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+  }
+  void keys_on_the_focused_button_move_on() {
+    QFETCH(int, key);
+    Wizard wizard;
+    wizard.start();
+    QPushButton* accept = wizard.page<Frm>()->Command1;
+    accept->setFocus(Qt::TabFocusReason);
+    QVERIFY(testing::expect_no_message_box(
+        [&] { QTest::keyClick(accept, static_cast<Qt::Key>(key)); }));
+    QCOMPARE(names_of(testing::visible_pages(wizard)), name_of(PageId::Frm_d_dj));
+
+    auto* electricity = wizard.page<Frm_d_dj>();
+    QVERIFY(testing::expect_no_message_box(
+        [&] { QTest::keyClick(electricity->Txt1[4], Qt::Key_Return); }));
+    QCOMPARE(names_of(testing::visible_pages(wizard)), name_of(PageId::Frm_d_dj));
+    QCOMPARE(testing::focused_widget(), electricity->Txt1[4]);
+
+    electricity->next->setFocus(Qt::TabFocusReason);
+    const std::optional<QString> rejection = testing::expect_message_box(
+        [&] { QTest::keyClick(electricity->next, static_cast<Qt::Key>(key)); });
+    QVERIFY(rejection.has_value());  // the empty page was checked: Next was pressed
+  }
+
   void closing_the_notice_before_accept_ends_the_program() {
     Wizard wizard;
     wizard.start();
