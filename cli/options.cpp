@@ -256,9 +256,6 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
     return usage_error(err, "--plant-name applies only to --sheet and --notices");
   }
   if (request.table.table && request.sheet.sheet_path) {
-    if (const auto error = sheets_clash(request.table, *request.sheet.sheet_path)) {
-      return usage_error(err, *error);
-    }
     request.table.calculation_sheets = request.sheet.sheet_path;
     request.table.calculation_sheets_made_on = request.sheet.made_on;
   }
