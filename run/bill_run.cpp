@@ -25,12 +25,6 @@ namespace acfee {
 
 namespace {
 
-Problem problem_of(ProblemKind kind, std::string reason = {}) {
-  Problem problem{kind};
-  problem.reason = std::move(reason);
-  return problem;
-}
-
 BillsOutcome failed(Problem problem) {
   BillsOutcome outcome;
   outcome.failure = std::move(problem);
@@ -102,18 +96,18 @@ std::optional<Problem> price_month_models(const BillsRequest& request, std::istr
     rows = read_models_table(*models_input.source());
   }
   if (auto* why = std::get_if<std::string>(&rows)) {
-    return problem_of(ProblemKind::bill_table_unreadable, std::move(*why));
+    return Problem(ProblemKind::bill_table_unreadable, std::move(*why));
   }
   auto models = price_models(std::get<std::vector<ModelRow>>(rows), month.fees);
   if (auto* why = std::get_if<std::string>(&models)) {
-    Problem problem = problem_of(ProblemKind::models_unpriced, std::move(*why));
+    Problem problem = Problem(ProblemKind::models_unpriced, std::move(*why));
     problem.file = request.models;
     return problem;
   }
   month.models = std::move(std::get<PriceList>(models));
   for (const ModelPrices& model : month.models.models()) {
     if (model.priced()) continue;
-    Problem note = problem_of(ProblemKind::model_rejected, model.rejection);
+    Problem note = Problem(ProblemKind::model_rejected, model.rejection);
     note.file = shown_name(request.models);
     note.role = FileRole::models_table;
     note.line = model.line;
@@ -130,12 +124,12 @@ std::variant<BilledMonth, Problem> bill_month(const BillsRequest& request, const
   BilledMonth month;
   auto fees = bill_fees(plant.usage_fee_text, plant.base_fee_text, plant.mode);
   if (auto* why = std::get_if<std::string>(&fees)) {
-    return problem_of(ProblemKind::fees_unusable, std::move(*why));
+    return Problem(ProblemKind::fees_unusable, std::move(*why));
   }
   month.fees = std::move(std::get<BillFees>(fees));
   auto cost = plant_cost_fen(plant.cost);
   if (auto* why = std::get_if<std::string>(&cost)) {
-    return problem_of(ProblemKind::fees_unusable, std::move(*why));
+    return Problem(ProblemKind::fees_unusable, std::move(*why));
   }
   if (auto problem = price_month_models(request, in, month, notes)) return std::move(*problem);
 
@@ -145,7 +139,7 @@ std::variant<BilledMonth, Problem> bill_month(const BillsRequest& request, const
   auto language = read_usage_table(*usage_input.source(),
                                    [&assembly](const UsageRow& row) { assembly.add(row); });
   if (auto* why = std::get_if<std::string>(&language)) {
-    return problem_of(ProblemKind::bill_table_unreadable, std::move(*why));
+    return Problem(ProblemKind::bill_table_unreadable, std::move(*why));
   }
   month.language = std::get<TableLanguage>(language);
   month.bills = std::move(assembly).finish();
@@ -173,7 +167,7 @@ void note_not_issued(const BilledMonth& month, const std::string& table,
                      std::vector<Problem>& notes) {
   for (const Bill& bill : month.bills) {
     for (const std::string& message : bill.messages) {
-      Problem note = problem_of(ProblemKind::bill_not_issued, message);
+      Problem note = Problem(ProblemKind::bill_not_issued, message);
       note.file = table;
       note.role = FileRole::usage_table;
       note.found = bill.user;
@@ -193,17 +187,17 @@ std::optional<Problem> write_outputs(const BillsRequest& request, const BilledMo
                               month.bills, month.settlement);
     stream.close();
     if (stream.fail()) {
-      return problem_of(ProblemKind::output_not_written, "cannot write " + *request.notices);
+      return Problem(ProblemKind::output_not_written, "cannot write " + *request.notices);
     }
   }
   if (request.output) {
     std::string why = write_bills_file(*request.output, month, request.bill_lines);
-    if (!why.empty()) return problem_of(ProblemKind::output_not_written, std::move(why));
+    if (!why.empty()) return Problem(ProblemKind::output_not_written, std::move(why));
     written.push_back(*request.output);
   }
   if (notices) {
     if (std::string why = notices->commit(); !why.empty()) {
-      return problem_of(ProblemKind::output_not_written, std::move(why));
+      return Problem(ProblemKind::output_not_written, std::move(why));
     }
     written.push_back(*request.notices);
   }
@@ -258,7 +252,7 @@ BillsOutcome run_plant_bills(const BillsRequest& request, const PlantRequest& pl
   const auto calculation = calculate(plant);
   if (const auto* reason = std::get_if<NoResult>(&calculation)) {
     return failed(
-        problem_of(ProblemKind::plant_without_result, std::string(no_result_message(*reason))));
+        Problem(ProblemKind::plant_without_result, std::string(no_result_message(*reason))));
   }
   const Calculation& figures = std::get<Calculation>(calculation);
   // The fees as the result page shows them, unless they were agreed and typed over.
@@ -288,7 +282,7 @@ BillsOutcome run_bill_template(const BillsRequest& request, std::ostream& out) {
     write_models_template(destination.writer());
   }
   if (std::string why = destination.finish(); !why.empty()) {
-    return failed(problem_of(ProblemKind::output_not_written, std::move(why)));
+    return failed(Problem(ProblemKind::output_not_written, std::move(why)));
   }
   BillsOutcome outcome;
   if (!output.name.empty()) outcome.written.push_back(output.name);

@@ -24,16 +24,6 @@ struct ResultColumns {
 
 const ResultColumns& result_columns(TableLanguage language);
 
-// A result: accepted, rejected, no_result, malformed; or 通过, 未通过, 无结果, 格式错误. Inline:
-// every row has one.
-inline std::string_view result_text(RowResult result, TableLanguage language) {
-  static constexpr std::string_view texts[2][4] = {
-      {"accepted", "rejected", "no_result", "malformed"},
-      {"通过", "未通过", "无结果", "格式错误"},
-  };
-  return texts[language == TableLanguage::chinese ? 1 : 0][static_cast<std::size_t>(result)];
-}
-
 // The page and the field of a rejection as the table names them: in English the page class and
 // the option name, in Chinese the page's window caption and the field's caption.
 struct RejectedField {

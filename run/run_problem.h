@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace acfee {
 
@@ -47,7 +48,8 @@ enum class ProblemKind {
 };
 
 struct Problem {
-  explicit Problem(ProblemKind kind_) : kind(kind_) {}
+  explicit Problem(ProblemKind kind_, std::string reason_ = {})
+      : kind(kind_), reason(std::move(reason_)) {}
 
   ProblemKind kind;
   std::string file;   // the file concerned, as it was named ("standard input" for -)

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "model/field_catalogue.h"
-#include "run/result_columns.h"
 #include "table/csv_records.h"
 
 namespace acfee {

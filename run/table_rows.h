@@ -33,6 +33,16 @@ struct PricedRow {
 
 enum class RowResult { accepted, rejected, no_result, malformed };
 RowResult row_result(const RowOutcome& outcome);
+// A result: accepted, rejected, no_result, malformed; or 通过, 未通过, 无结果, 格式错误. Inline:
+// every row has one.
+inline std::string_view result_text(RowResult result, TableLanguage language) {
+  static constexpr std::string_view texts[2][4] = {
+      {"accepted", "rejected", "no_result", "malformed"},
+      {"通过", "未通过", "无结果", "格式错误"},
+  };
+  return texts[language == TableLanguage::chinese ? 1 : 0][static_cast<std::size_t>(result)];
+}
+
 // "accepted", "rejected", "no_result" or "malformed", whatever the table's language: the JSON
 // names.
 std::string_view result_name(const RowOutcome& outcome);

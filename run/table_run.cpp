@@ -24,9 +24,8 @@ namespace acfee {
 namespace {
 
 Problem table_problem(const std::string& file, std::string reason) {
-  Problem problem{ProblemKind::table_unreadable};
+  Problem problem(ProblemKind::table_unreadable, std::move(reason));
   problem.file = file;
-  problem.reason = std::move(reason);
   return problem;
 }
 
@@ -37,9 +36,7 @@ TableOutcome stopped(Problem problem) {
 }
 
 Problem not_written(std::string reason) {
-  Problem problem{ProblemKind::output_not_written};
-  problem.reason = std::move(reason);
-  return problem;
+  return Problem(ProblemKind::output_not_written, std::move(reason));
 }
 
 // Reads the header, then prices and hands on one record after another as they arrive.
