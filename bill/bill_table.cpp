@@ -30,7 +30,7 @@ std::string joined_messages(const Bill& bill) {
   return joined;
 }
 
-void bill_cells(const Bill& bill, HeaderLanguage language, BillCells& cells) {
+void bill_cells(const Bill& bill, TableLanguage language, BillCells& cells) {
   constexpr std::size_t user = at(bill_columns, "user");
   constexpr std::size_t items = at(bill_columns, "items");
   constexpr std::size_t base = at(bill_columns, "base_amount");
@@ -59,7 +59,7 @@ void bill_cells(const Bill& bill, HeaderLanguage language, BillCells& cells) {
 }
 
 void bill_line_cells(const Bill& bill, const BillLine& line, const BillFees& fees,
-                     HeaderLanguage language, BillLineCells& cells) {
+                     TableLanguage language, BillLineCells& cells) {
   constexpr std::size_t user_at = at(bill_line_columns, "user");
   constexpr std::size_t line_at = at(bill_line_columns, "line");
   constexpr std::size_t item_at = at(bill_line_columns, "item");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bill/bill.h"
+#include "model/table_language.h"
 
 namespace acfee {
 
@@ -57,8 +58,6 @@ inline constexpr std::array<OutputColumn, 21> bill_line_columns{{
 // Between the messages of one bill in a single cell.
 inline constexpr std::string_view message_separator = "; ";
 
-enum class HeaderLanguage { english, chinese };
-
 // The words of the status and kind cells, in the header's language. The English ones are fixed
 // for scripts and billing systems; JSON Lines always use them.
 struct BillWords {
@@ -70,16 +69,16 @@ struct BillWords {
 inline constexpr BillWords english_bill_words{"issued", "not_issued", "fan_coil", "metered"};
 inline constexpr BillWords chinese_bill_words{"已开具", "未开具", "风机盘管", "计量"};
 
-constexpr const BillWords& bill_words(HeaderLanguage language) {
-  return language == HeaderLanguage::chinese ? chinese_bill_words : english_bill_words;
+constexpr const BillWords& bill_words(TableLanguage language) {
+  return language == TableLanguage::chinese ? chinese_bill_words : english_bill_words;
 }
 
 template <std::size_t n>
 std::vector<std::string> header_of(const std::array<OutputColumn, n>& columns,
-                                   HeaderLanguage language) {
+                                   TableLanguage language) {
   std::vector<std::string> names;
   for (const OutputColumn& column : columns) {
-    names.emplace_back(language == HeaderLanguage::english ? column.name : column.caption);
+    names.emplace_back(language == TableLanguage::english ? column.name : column.caption);
   }
   return names;
 }
@@ -89,11 +88,11 @@ using BillLineCells = std::array<std::string, bill_line_columns.size()>;
 
 // The cells of a bill's row, into `cells` (reused from row to row). A bill not issued has no
 // amounts and no capitals, only its messages.
-void bill_cells(const Bill& bill, HeaderLanguage language, BillCells& cells);
+void bill_cells(const Bill& bill, TableLanguage language, BillCells& cells);
 
 // The cells of one item's row.
 void bill_line_cells(const Bill& bill, const BillLine& line, const BillFees& fees,
-                     HeaderLanguage language, BillLineCells& cells);
+                     TableLanguage language, BillLineCells& cells);
 
 // A bill's messages in one cell.
 std::string joined_messages(const Bill& bill);

@@ -5,6 +5,7 @@
 
 #include "checks/page_checks.h"
 #include "model/field_catalogue.h"
+#include "model/page_id.h"
 
 namespace acfee {
 namespace {
@@ -71,26 +72,36 @@ std::optional<Rejection> first_rejection(const PlantRequest& request) {
 
 std::optional<Rejection> first_rejection(const RequestReadings& readings) {
   static const auto cost = cost_text_members();
-  static const auto d_dj = positions_of<5>(cost_field_catalogue, "Frm_d_dj", cost);
-  static const auto r_dj = positions_of<3>(cost_field_catalogue, "Frm_r_dj", cost);
-  static const auto s_dj = positions_of<2>(cost_field_catalogue, "Frm_s_dj", cost);
-  static const auto qt_dj = positions_of<3>(cost_field_catalogue, "Frm_qt_dj", cost);
-  static const auto n_dj = positions_of<3>(cost_field_catalogue, "Frm_n_dj", cost);
-  static const auto fpcs =
-      positions_of<4>(fan_coil_field_catalogue, "Frm_fpcs", fan_coil_text_members());
+  static const auto d_dj = positions_of<5>(cost_field_catalogue, page_name(PageId::Frm_d_dj), cost);
+  static const auto r_dj = positions_of<3>(cost_field_catalogue, page_name(PageId::Frm_r_dj), cost);
+  static const auto s_dj = positions_of<2>(cost_field_catalogue, page_name(PageId::Frm_s_dj), cost);
+  static const auto qt_dj =
+      positions_of<3>(cost_field_catalogue, page_name(PageId::Frm_qt_dj), cost);
+  static const auto n_dj = positions_of<3>(cost_field_catalogue, page_name(PageId::Frm_n_dj), cost);
+  static const auto fpcs = positions_of<4>(fan_coil_field_catalogue, page_name(PageId::Frm_fpcs),
+                                           fan_coil_text_members());
 
   const CostReadings& c = readings.cost;
   // The wizard's order; the fan-coil page last, and only when its prices are asked for.
-  if (auto r = rejection_of("Frm_d_dj", check_d_dj_readings(page_readings(d_dj, c)))) return r;
-  if (auto r = rejection_of("Frm_r_dj", check_r_dj_readings(page_readings(r_dj, c)))) return r;
-  if (auto r = rejection_of("Frm_s_dj", check_s_dj_readings(page_readings(s_dj, c)))) return r;
-  if (auto r = rejection_of("Frm_qt_dj", check_qt_dj_readings(page_readings(qt_dj, c)))) return r;
-  if (auto r = rejection_of("Frm_n_dj",
+  if (auto r =
+          rejection_of(page_name(PageId::Frm_d_dj), check_d_dj_readings(page_readings(d_dj, c))))
+    return r;
+  if (auto r =
+          rejection_of(page_name(PageId::Frm_r_dj), check_r_dj_readings(page_readings(r_dj, c))))
+    return r;
+  if (auto r =
+          rejection_of(page_name(PageId::Frm_s_dj), check_s_dj_readings(page_readings(s_dj, c))))
+    return r;
+  if (auto r =
+          rejection_of(page_name(PageId::Frm_qt_dj), check_qt_dj_readings(page_readings(qt_dj, c))))
+    return r;
+  if (auto r = rejection_of(page_name(PageId::Frm_n_dj),
                             check_n_dj_readings(page_readings(n_dj, c), readings.base_fee_mode))) {
     return r;
   }
   if (!readings.fan_coil) return std::nullopt;
-  return rejection_of("Frm_fpcs", check_fpcs_readings(page_readings(fpcs, *readings.fan_coil)));
+  return rejection_of(page_name(PageId::Frm_fpcs),
+                      check_fpcs_readings(page_readings(fpcs, *readings.fan_coil)));
 }
 
 }  // namespace acfee

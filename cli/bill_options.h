@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "bill/bill_request.h"
+#include "run/bill_request.h"
 
 namespace CLI {
 class App;

@@ -8,7 +8,7 @@
 namespace acfee {
 
 int run_on_console(int argc, char** argv, Program program) {
-  return program(argc, argv, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+  return program(argc, argv, std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
 }
 
 }  // namespace acfee

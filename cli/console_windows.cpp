@@ -133,8 +133,8 @@ int run_on_console(int argc, char** argv, Program program) {
   _setmode(_fileno(stdin), _O_BINARY);
   const StandardStream out(STD_OUTPUT_HANDLE, stdout, std::cout);
   const StandardStream err(STD_ERROR_HANDLE, stderr, std::cerr);
-  const int status = program(static_cast<int>(arguments.size()), utf8_argv.data(), out.stream(),
-                             err.stream(), err.on_console());
+  const int status = program(static_cast<int>(arguments.size()), utf8_argv.data(), std::cin,
+                             out.stream(), err.stream(), err.on_console());
   out.stream().flush();
   err.stream().flush();
   return status;

@@ -12,6 +12,7 @@
 #include "model/basis_names.h"
 #include "model/field_catalogue.h"
 #include "model/page_captions.h"
+#include "model/page_id.h"
 
 namespace acfee {
 namespace {
@@ -105,11 +106,12 @@ std::string_view page_caption_of(std::string_view page) {
 
 std::string group_of(std::string_view page) {
   const std::string caption(page_caption_of(page));
-  if (page == "Frm_d_dj") return "Electricity (" + caption + ")";
-  if (page == "Frm_r_dj") return "Operating staff (" + caption + ")";
-  if (page == "Frm_s_dj") return "Make-up water (" + caption + ")";
-  if (page == "Frm_qt_dj") return "Monthly accruals (" + caption + ")";
-  if (page == "Frm_n_dj") return "Chiller output, area, metered share (" + caption + ")";
+  if (page == page_name(PageId::Frm_d_dj)) return "Electricity (" + caption + ")";
+  if (page == page_name(PageId::Frm_r_dj)) return "Operating staff (" + caption + ")";
+  if (page == page_name(PageId::Frm_s_dj)) return "Make-up water (" + caption + ")";
+  if (page == page_name(PageId::Frm_qt_dj)) return "Monthly accruals (" + caption + ")";
+  if (page == page_name(PageId::Frm_n_dj))
+    return "Chiller output, area, metered share (" + caption + ")";
   return "Fan coil (" + caption + ")";
 }
 
@@ -175,7 +177,7 @@ ParsedCommandLine usage_error(std::ostream& err, std::string_view what) {
 std::string basis_help() {
   return "charging basis of the base fee: per kW (" + names_of_basis(BaseFeeMode::ByEnergy, ", ") +
          ") or per square metre (" + names_of_basis(BaseFeeMode::ByArea, ", ") + ") [" +
-         where_shown(page_caption_of("Frm_n_dj"), captions::basis_frame) + "]";
+         where_shown(page_caption_of(page_name(PageId::Frm_n_dj)), captions::basis_frame) + "]";
 }
 
 std::vector<std::string> every_basis_name() {
@@ -205,7 +207,7 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
   app.add_option("--basis", basis, basis_help())
       ->check(CLI::IsMember(every_basis_name()))
       ->capture_default_str()
-      ->group(group_of("Frm_n_dj"));
+      ->group(group_of(page_name(PageId::Frm_n_dj)));
   const auto fan_coil_options = add_field_options(app, fan_coil_field_catalogue, fan_coil);
   const std::string fee_group =
       "Result page fees typed over (" + std::string(captions::result_page) + ")";
@@ -256,9 +258,6 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
     return usage_error(err, "--plant-name applies only to --sheet and --notices");
   }
   if (request.table.table && request.sheet.sheet_path) {
-    if (const auto error = sheets_clash(request.table, *request.sheet.sheet_path)) {
-      return usage_error(err, *error);
-    }
     request.table.calculation_sheets = request.sheet.sheet_path;
     request.table.calculation_sheets_made_on = request.sheet.made_on;
   }

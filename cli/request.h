@@ -3,11 +3,11 @@
 #include <optional>
 #include <ostream>
 
-#include "bill/bill_request.h"
-#include "calculator/exit_status.h"
 #include "calculator/plant_request.h"
-#include "sheet/sheet_request.h"
-#include "table/table_request.h"
+#include "cli/exit_status.h"
+#include "run/bill_request.h"
+#include "run/sheet_request.h"
+#include "run/table_request.h"
 
 namespace acfee {
 

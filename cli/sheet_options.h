@@ -1,7 +1,7 @@
 #pragma once
 // The options of the metered-share table and the calculation sheet, registered in one block.
 
-#include "sheet/sheet_request.h"
+#include "run/sheet_request.h"
 
 namespace CLI {
 class App;

@@ -1,10 +1,7 @@
 #include "cli/table_options.h"
 
 #include <CLI/CLI.hpp>
-#include <filesystem>
-#include <system_error>
 
-#include "model/file_paths.h"
 #include "table/table_destination.h"
 
 namespace acfee {
@@ -12,19 +9,6 @@ namespace acfee {
 namespace {
 
 const std::string table_group = "Plant tables";
-
-// Whether two paths name one file: the same file where both exist, otherwise the same place.
-bool same_file(const std::string& first, const std::string& second) {
-  namespace fs = std::filesystem;
-  const fs::path a = path_from_utf8(first);
-  const fs::path b = path_from_utf8(second);
-  std::error_code error;
-  if (fs::exists(a, error) && fs::exists(b, error)) return fs::equivalent(a, b, error);
-  const fs::path left = fs::weakly_canonical(a, error);
-  if (error) return false;
-  const fs::path right = fs::weakly_canonical(b, error);
-  return !error && left == right;
-}
 
 }  // namespace
 
@@ -83,11 +67,6 @@ std::optional<std::string> finish_table_options(const CLI::App& app, TableReques
   if (request.table && request.table->empty())
     return "--table needs a FILE, or - for standard input";
   if (output_given && request.output->empty()) return "--output needs a FILE";
-  // The priced table would replace the user's own table, and with it every cell as typed.
-  if (output_given && request.table && *request.table != "-" &&
-      same_file(*request.table, *request.output)) {
-    return "--output names the table being read: " + *request.output;
-  }
   for (const CLI::Option* option : app.get_options()) {
     const std::string name = option->get_name();
     if (option->count() == 0 || name == "--table" || name == "--table-sheet" ||
@@ -108,17 +87,6 @@ std::optional<std::string> finish_table_options(const CLI::App& app, TableReques
   const std::string& file = template_wanted ? request.template_file : request.output.value_or("");
   if (!file.empty() && !table_format_of(file))
     return "the file " + file + " must end in .csv or .xlsx";
-  return std::nullopt;
-}
-
-std::optional<std::string> sheets_clash(const TableRequest& request,
-                                        const std::string& sheet_path) {
-  if (request.table && *request.table != "-" && same_file(*request.table, sheet_path)) {
-    return "--sheet names the table being read: " + sheet_path;
-  }
-  if (request.output && same_file(*request.output, sheet_path)) {
-    return "--sheet and --output name the same file: " + sheet_path;
-  }
   return std::nullopt;
 }
 

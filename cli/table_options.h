@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "table/table_request.h"
+#include "run/table_request.h"
 
 namespace CLI {
 class App;
@@ -20,9 +20,5 @@ void add_table_options(CLI::App& app, TableRequest& request);
 // --output names a .csv or .xlsx file.
 std::optional<std::string> finish_table_options(const CLI::App& app, TableRequest& request,
                                                 bool json);
-
-// Why the sheets of a table cannot go to `sheet_path`: it names the table being read or the
-// priced table's file, which the sheets would replace. Nothing when it names neither.
-std::optional<std::string> sheets_clash(const TableRequest& request, const std::string& sheet_path);
 
 }  // namespace acfee

@@ -32,7 +32,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/calculator.h"
+#include "cli/acfee_calc.h"
 #include "cli/request.h"
 #include "fuzz/fuzz_input.h"
 
@@ -75,7 +75,8 @@ struct Run {
 Run run_in_scratch(const std::vector<const char*>& argv) {
   require(chdir(scratch().folder.c_str()) == 0);
   std::ostringstream out, err;
-  const int status = acfee::run_calculator(static_cast<int>(argv.size()), argv.data(), out, err);
+  const int status =
+      acfee::run_acfee_calc(static_cast<int>(argv.size()), argv.data(), std::cin, out, err);
   require(fchdir(scratch().home) == 0);
   for (const auto& entry : fs::directory_iterator(scratch().folder)) fs::remove_all(entry.path());
   return {status, out.str(), err.str()};

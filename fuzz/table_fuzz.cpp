@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "cli/acfee_calc.h"
 #include "table/csv_records.h"
 #include "table/table_file_kind.h"
-#include "table/table_run.h"
 #include "table/table_text.h"
 #include "table/xlsx_records.h"
 

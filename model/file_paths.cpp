@@ -91,4 +91,15 @@ std::optional<std::string> narrow_name_of(const std::filesystem::path& path) {
 
 #endif
 
+std::string lower_case_extension(std::string_view name) {
+  const std::size_t base = name.find_last_of("/\\");
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || (base != std::string_view::npos && dot < base)) return {};
+  std::string extension(name.substr(dot));
+  for (char& c : extension) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return extension;
+}
+
 }  // namespace acfee

@@ -16,6 +16,10 @@ namespace acfee {
 // Windows, where a name is UTF-16.
 std::filesystem::path path_from_utf8(std::string_view utf8);
 
+// The name's extension from its last dot, in lower case (".xlsx" for "Plants.XLSX"), or "" when
+// the name has none: the one test of what a file name asks for.
+std::string lower_case_extension(std::string_view name);
+
 // The path's name as UTF-8 text, for messages.
 std::string utf8_of(const std::filesystem::path& path);
 

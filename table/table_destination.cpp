@@ -1,8 +1,5 @@
 #include "table/table_destination.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "model/file_paths.h"
 #include "table/csv_writer.h"
 #include "table/xlsx_writer.h"
@@ -28,11 +25,9 @@ class UnwritableFile final : public TableWriter {
 }  // namespace
 
 std::optional<TableFormat> table_format_of(std::string_view file) {
-  std::string lower(file);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (lower.size() > 4 && lower.ends_with(".csv")) return TableFormat::csv;
-  if (lower.size() > 5 && lower.ends_with(".xlsx")) return TableFormat::xlsx;
+  const std::string extension = lower_case_extension(file);
+  if (file.size() > 4 && extension == ".csv") return TableFormat::csv;
+  if (file.size() > 5 && extension == ".xlsx") return TableFormat::xlsx;
   return std::nullopt;
 }
 

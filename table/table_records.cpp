@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "model/file_paths.h"
 #include "table/csv_records.h"
 #include "table/prefixed_input.h"
 #include "table/table_file_kind.h"
@@ -18,22 +19,11 @@ namespace {
 constexpr std::string_view sheet_of_csv =
     "--table-sheet names a sheet of a workbook, but this table is CSV text";
 
-bool ends_with_any_case(std::string_view name, std::string_view suffix) {
-  if (name.size() < suffix.size()) return false;
-  const std::string_view end = name.substr(name.size() - suffix.size());
-  for (std::size_t i = 0; i < suffix.size(); ++i) {
-    char c = end[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != suffix[i]) return false;
-  }
-  return true;
-}
-
 // A name a workbook goes by; such a file that is not a ZIP archive is damaged, or something
 // else under a workbook's name, and reading it as CSV would only mislead.
 bool has_workbook_name(std::string_view name) {
-  return ends_with_any_case(name, ".xlsx") || ends_with_any_case(name, ".xlsm") ||
-         ends_with_any_case(name, ".xltx");
+  const std::string extension = lower_case_extension(name);
+  return extension == ".xlsx" || extension == ".xlsm" || extension == ".xltx";
 }
 
 // Each record with the line it starts on, which the CSV reader counts as it goes.

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "table/table_language.h"
+#include "model/table_language.h"
 
 namespace acfee {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "ui/page_id.h"
+#include "model/page_id.h"
 #include "ui/toolkit.h"
 
 namespace acfee::ui {

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "model/base_fee_mode.h"
-#include "ui/page_id.h"
+#include "model/page_id.h"
 #include "ui/toolkit.h"
 
 namespace acfee::ui {

@@ -14,7 +14,7 @@
 #include <array>
 #include <vector>
 
-#include "ui/page_id.h"
+#include "model/page_id.h"
 #include "ui/toolkit.h"
 
 namespace acfee::ui {

@@ -29,6 +29,7 @@
 namespace {
 
 using namespace acfee::ui;
+using acfee::PageId;
 
 template <std::size_t N>
 void fill(const std::array<QLineEdit*, N>& fields, const std::array<const char*, N>& texts) {

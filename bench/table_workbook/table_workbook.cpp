@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "table/columns.h"
+#include "run/columns.h"
 
 namespace {
 

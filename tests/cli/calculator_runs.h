@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/calculator.h"
+#include "cli/acfee_calc.h"
 #include "model/field_texts.h"
 
 namespace acfee::testing {
@@ -22,8 +22,9 @@ struct CalculatorRun {
 inline CalculatorRun run(const std::vector<std::string>& args) {
   std::vector<const char*> argv{"acfee-calc"};
   for (const std::string& arg : args) argv.push_back(arg.c_str());
+  std::istringstream in;
   std::ostringstream out, err;
-  const int status = run_calculator(static_cast<int>(argv.size()), argv.data(), out, err);
+  const int status = run_acfee_calc(static_cast<int>(argv.size()), argv.data(), in, out, err);
   return {status, out.str(), err.str()};
 }
 

@@ -111,7 +111,7 @@ TEST_F(SheetFiles, UnwritableSheetIsAnErrorWithNothingPrinted) {
       const CalculatorRun result = run(worked.args(extra));
       EXPECT_EQ(result.status, 1);
       EXPECT_EQ(result.out, "");
-      EXPECT_TRUE(holds(result.err, "cannot write the calculation sheet")) << result.err;
+      EXPECT_TRUE(result.err.starts_with("acfee-calc: cannot write ")) << result.err;
     }
   }
 }

@@ -15,8 +15,8 @@
 #include "calculator/calculate.h"
 #include "checks/page_checks.h"
 #include "model/field_catalogue.h"
-#include "table/columns.h"
-#include "table/table_rows.h"
+#include "run/columns.h"
+#include "run/table_rows.h"
 
 namespace acfee {
 namespace {

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "table/columns.h"
+#include "cli/acfee_calc.h"
+#include "run/columns.h"
+#include "run/result_columns.h"
 #include "table/csv_records.h"
-#include "table/result_columns.h"
-#include "table/table_run.h"
 #include "tests/cli/calculator_runs.h"
 
 namespace acfee::testing {
@@ -402,9 +402,8 @@ TEST_F(TableFiles, TheOutputNeverReplacesTheTableBeingRead) {
   for (const std::string& output : {input, (dir_ / "." / "in.csv").string()}) {
     const CalculatorRun result = run({"--table", input, "--output", output});
     EXPECT_EQ(result.status, 1) << output;
-    EXPECT_TRUE(
-        result.err.starts_with("acfee-calc: --output names the table being read: " + output + "\n"))
-        << result.err;
+    EXPECT_EQ(result.err,
+              "acfee-calc: cannot write " + output + ": it is the input table " + input + "\n");
     EXPECT_EQ(read(input), table);
   }
 }
@@ -445,6 +444,70 @@ TEST(TableUsage, OptionsThatCannotGoTogether) {
     EXPECT_EQ(result.status, 1) << args.back();
     EXPECT_EQ(result.out, "");
     EXPECT_TRUE(result.err.starts_with("acfee-calc: ")) << result.err;
+  }
+}
+
+// Every run words a refused file alike: an output that is a folder, one that cannot be made,
+// one that names an input, an input that cannot be read.
+class FileRules : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("acfee-rules-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "folder.csv");
+    fs::create_directories(dir_ / "folder.html");
+    ASSERT_EQ(run({"--table-template", path("plants.csv")}).status, 0);
+    ASSERT_EQ(run({"--bills-template", path("usage.csv")}).status, 0);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  [[nodiscard]] std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+  fs::path dir_;
+};
+
+TEST_F(FileRules, EveryRunRefusesAFileInTheSameWords) {
+  const Plant worked = Plant::worked_example();
+  const std::vector<std::string> bills{"--bills", path("usage.csv"), "--month", "2026-07"};
+  const auto with = [&](std::vector<std::string> run, const std::vector<std::string>& more) {
+    run.insert(run.end(), more.begin(), more.end());
+    return run;
+  };
+  const std::string folder =
+      "acfee-calc: cannot write " + path("folder.csv") + ": it is a folder\n";
+  const std::string sheet_folder =
+      "acfee-calc: cannot write " + path("folder.html") + ": it is a folder\n";
+  const std::string missing =
+      "acfee-calc: cannot write " + path("no/x.csv") + ": No such file or directory\n";
+  const std::string not_read =
+      "acfee-calc: cannot read " + path("missing.csv") + ": No such file or directory\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"--table", path("plants.csv"), "--output", path("folder.csv")}, folder},
+      {worked.args(with(bills, {"--output", path("folder.csv")})), folder},
+      {{"--table-template", path("folder.csv")}, folder},
+      {{"--bills-template", path("folder.csv")}, folder},
+      {{"--table", path("plants.csv"), "--sheet", path("folder.html")}, sheet_folder},
+      {worked.args({"--sheet", path("folder.html")}), sheet_folder},
+      {worked.args(with(bills, {"--notices", path("folder.html")})), sheet_folder},
+      {{"--table", path("plants.csv"), "--output", path("no/x.csv")}, missing},
+      {worked.args(with(bills, {"--output", path("no/x.csv")})), missing},
+      {{"--table", path("missing.csv")}, not_read},
+      {worked.args({"--bills", path("missing.csv"), "--month", "2026-07"}), not_read},
+      {{"--table", path("plants.csv"), "--output", path("plants.csv")},
+       "acfee-calc: cannot write " + path("plants.csv") + ": it is the input table " +
+           path("plants.csv") + "\n"},
+      {worked.args(with(bills, {"--output", path("usage.csv")})),
+       "acfee-calc: cannot write " + path("usage.csv") + ": it is the input table " +
+           path("usage.csv") + "\n"},
+  };
+  for (const auto& [args, err] : cases) {
+    const CalculatorRun result = run(args);
+    EXPECT_EQ(result.status, 1) << err;
+    EXPECT_EQ(result.err, err);
   }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "table/columns.h"
+#include "run/columns.h"
 
 namespace acfee {
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "table/table_progress.h"
+#include "run/table_progress.h"
 
 namespace acfee {
 namespace {

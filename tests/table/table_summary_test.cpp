@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "table/table_summary.h"
+#include "run/table_summary.h"
 
 namespace acfee {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "table/table_run.h"
+#include "cli/run_outcomes.h"
 #include "table/xlsx_records.h"
 #include "table/zip_archive.h"
 #include "tests/table/workbook_builder.h"
@@ -68,7 +68,7 @@ TableRun run(const std::string& table, bool json, std::optional<std::string> out
   request.output = std::move(output);
   std::istringstream in(standard_input);
   std::ostringstream out, err;
-  const int status = run_table(request, json, in, out, err);
+  const int status = show_table_outcome(run_table(request, json, TableStreams{in, out}), err);
   return {status, out.str(), err.str()};
 }
 

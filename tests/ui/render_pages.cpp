@@ -24,10 +24,10 @@
 
 namespace {
 
-using acfee::ui::PageId;
+using acfee::PageId;
 using acfee::ui::Wizard;
 
-constexpr std::array<const char*, acfee::ui::page_count> page_class_names{
+constexpr std::array<const char*, acfee::page_count> page_class_names{
     "Frm",      "Frm_d_dj", "Frm_r_dj", "Frm_s_dj", "Frm_qt_dj",
     "Frm_n_dj", "frm_dj",   "Frm_fpcs", "Frm_fpdj"};
 

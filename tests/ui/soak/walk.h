@@ -17,8 +17,8 @@
 #include <cstdint>
 
 #include "model/base_fee_mode.h"
+#include "model/page_id.h"
 #include "tests/ui/soak/random_texts.h"
-#include "ui/page_id.h"
 #include "ui/wizard.h"
 
 namespace acfee::ui::soak {

@@ -1,0 +1,39 @@
+#include "cli/run_outcomes.h"
+
+#include "calculator/calculation_json.h"
+#include "cli/exit_status.h"
+#include "cli/messages.h"
+#include "run/bill_outputs.h"
+
+namespace acfee {
+
+int show_table_outcome(const TableOutcome& outcome, std::ostream& err) {
+  if (outcome.failure) {
+    err << message_of(*outcome.failure) << '\n';
+    return exit_usage_error;
+  }
+  if (outcome.summary) err << outcome.summary->line(outcome.language) << '\n';
+  return outcome.all_priced() ? exit_success : exit_rejected;
+}
+
+int show_bills_outcome(const BillsOutcome& outcome, bool bills_shown, bool json, std::ostream& out,
+                       std::ostream& err) {
+  for (const Problem& note : outcome.notes) err << message_of(note) << '\n';
+  if (outcome.failure) {
+    err << message_of(*outcome.failure) << '\n';
+    return exit_usage_error;
+  }
+  if (!outcome.month) return exit_success;  // a template
+  const BilledMonth& month = *outcome.month;
+  if (bills_shown && json) {
+    write_bills_json_lines(out, month);
+  } else if (bills_shown) {
+    print_bills_plain(month.bills, out);
+    out << '\n';
+  }
+  json ? print_json_line(settlement_json(month.settlement), out)
+       : print_settlement_plain(month.settlement, out);
+  return outcome.all_issued() ? exit_success : exit_rejected;
+}
+
+}  // namespace acfee

@@ -1,0 +1,139 @@
+#include "run/bill_input_tables.h"
+
+#include <algorithm>
+#include <array>
+
+#include "table/csv_records.h"
+#include "table/header_match.h"
+#include "table/table_records.h"
+
+namespace acfee {
+
+namespace {
+
+using CellsHandler = std::function<bool(std::size_t line, std::span<const std::string> cells,
+                                        std::string_view fault)>;
+
+// Every record of the table, CSV or a workbook's first worksheet, with the line it stands on.
+// Both tables are read whole before anything is written, so a workbook found damaged half-way
+// leaves no output behind.
+std::optional<std::string> read_records(const BillTableSource& source,
+                                        const CellsHandler& handler) {
+  const TableSource table{source.stream, source.rewindable, source.name, {}, true};
+  const auto error = read_table_records(
+      table, [&](std::span<const std::string> cells, const RecordFault& fault, std::size_t line) {
+        return handler(line, cells, fault.english);
+      });
+  if (error) return source.name + ": " + *error;
+  return std::nullopt;
+}
+
+// The message of a row with text beyond the header's columns, as plant tables word it.
+std::string beyond_header(std::span<const std::string> cells, std::size_t columns) {
+  const auto beyond = static_cast<std::size_t>(std::count_if(
+      cells.begin() + static_cast<std::ptrdiff_t>(std::min(columns, cells.size())), cells.end(),
+      [](const std::string& cell) { return !CsvRecords::is_blank(cell); }));
+  if (beyond == 0) return {};
+  return "the row has " + std::to_string(beyond) + " cell" + (beyond > 1 ? "s" : "") +
+         " with text beyond the header's " + std::to_string(columns) + " columns";
+}
+
+template <std::size_t n>
+std::optional<std::size_t> position_of(std::span<const MatchedColumn<BillColumn>> matched,
+                                       const std::array<BillColumn, n>& catalogue,
+                                       std::size_t index) {
+  for (std::size_t i = 0; i < matched.size(); ++i) {
+    if (matched[i].column == &catalogue[index]) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<TableLanguage, std::string> read_usage_table(
+    const BillTableSource& source, const std::function<void(const UsageRow&)>& row) {
+  std::vector<std::optional<std::size_t>> column_of_cell;  // the UsageColumn of each header cell
+  std::optional<TableLanguage> language;
+  std::string header_error;
+  UsageRow usage;
+  const auto error = read_records(
+      source, [&](std::size_t line, std::span<const std::string> cells, std::string_view fault) {
+        if (!language) {
+          auto matched = match_header_columns(cells, std::span<const BillColumn>(usage_columns));
+          if (auto* why = std::get_if<std::string>(&matched)) {
+            header_error = std::move(*why);
+            return false;
+          }
+          const auto& columns = std::get<0>(matched);
+          if (!position_of<usage_column_count>(columns, usage_columns, 0)) {
+            header_error = "the header has no user column (用户)";
+            return false;
+          }
+          const bool all_captions = std::all_of(columns.begin(), columns.end(), [](const auto& m) {
+            return m.named_by == NamedBy::caption;
+          });
+          language = all_captions ? TableLanguage::chinese : TableLanguage::english;
+          for (const auto& m : columns) {
+            column_of_cell.emplace_back(static_cast<std::size_t>(m.column - usage_columns.data()));
+          }
+          return true;
+        }
+        usage.line = line;
+        for (std::string& cell : usage.cells) cell.clear();
+        for (std::size_t i = 0; i < std::min(cells.size(), column_of_cell.size()); ++i) {
+          usage.cells[*column_of_cell[i]] = cells[i];
+        }
+        usage.malformed =
+            fault.empty() ? beyond_header(cells, column_of_cell.size()) : std::string(fault);
+        row(usage);
+        return true;
+      });
+  if (error) return *error;
+  if (!header_error.empty()) return source.name + ": " + header_error;
+  if (!language) return source.name + ": the table has no header row";
+  return *language;
+}
+
+std::variant<std::vector<ModelRow>, std::string> read_models_table(const BillTableSource& source) {
+  std::vector<std::size_t> column_of_cell;
+  bool header_read = false;
+  std::string header_error;
+  std::vector<ModelRow> rows;
+  const auto error = read_records(
+      source, [&](std::size_t line, std::span<const std::string> cells, std::string_view fault) {
+        if (!header_read) {
+          auto matched = match_header_columns(cells, std::span<const BillColumn>(model_columns));
+          if (auto* why = std::get_if<std::string>(&matched)) {
+            header_error = std::move(*why);
+            return false;
+          }
+          const auto& columns = std::get<0>(matched);
+          for (std::size_t i = 0; i < model_columns.size(); ++i) {
+            if (!position_of<model_columns.size()>(columns, model_columns, i)) {
+              header_error = "the header has no " + std::string(model_columns[i].name) +
+                             " column (" + std::string(model_columns[i].caption) + ")";
+              return false;
+            }
+          }
+          for (const auto& m : columns) {
+            column_of_cell.push_back(static_cast<std::size_t>(m.column - model_columns.data()));
+          }
+          header_read = true;
+          return true;
+        }
+        std::array<std::string, model_columns.size()> texts;
+        for (std::size_t i = 0; i < std::min(cells.size(), column_of_cell.size()); ++i) {
+          texts[column_of_cell[i]] = cells[i];
+        }
+        rows.push_back(ModelRow{
+            line, FanCoilTexts{texts[0], texts[1], texts[2], texts[3]},
+            fault.empty() ? beyond_header(cells, column_of_cell.size()) : std::string(fault)});
+        return true;
+      });
+  if (error) return *error;
+  if (!header_error.empty()) return source.name + ": " + header_error;
+  if (!header_read) return source.name + ": the table has no header row";
+  return rows;
+}
+
+}  // namespace acfee

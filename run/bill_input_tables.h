@@ -1,0 +1,35 @@
+#pragma once
+// Reading the two tables of a month's bills, as plant tables are read: CSV text in UTF-8 or
+// GB18030, or an XLSX workbook's first worksheet, told by the bytes; a header of English names
+// or Chinese captions. Each row keeps the line of the file it starts on (the header is line 1,
+// line breaks inside cells counted), or in a workbook its row's number.
+
+#include <functional>
+#include <istream>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "bill/bill.h"
+#include "bill/bill_table.h"
+#include "bill/price_list.h"
+
+namespace acfee {
+
+struct BillTableSource {
+  std::istream& stream;
+  bool rewindable;   // a file, read once to decide its encoding before anything is taken
+  std::string name;  // for messages
+};
+
+// Hands every usage row to `row` as it is read. Returns the bills table's header language (the
+// usage header's: Chinese when every column is named by its caption), or why the table cannot
+// be read: its text, its header (an unknown or repeated column, no user column).
+std::variant<TableLanguage, std::string> read_usage_table(
+    const BillTableSource& source, const std::function<void(const UsageRow&)>& row);
+
+// Every row of the models table, or why it cannot be read.
+std::variant<std::vector<ModelRow>, std::string> read_models_table(const BillTableSource& source);
+
+}  // namespace acfee

@@ -1,0 +1,144 @@
+#include "run/bill_outputs.h"
+
+#include <charconv>
+#include <vector>
+
+#include "bill/capitals.h"
+#include "bill/settlement_lines.h"
+
+namespace acfee {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The writer's cells over `texts`: the number columns as numbers, so a spreadsheet stores them
+// as numbers (an amount of at most 15 digits is the double nearest to it, shown as written).
+template <std::size_t n>
+void put_cells(const std::array<OutputColumn, n>& columns, const std::array<std::string, n>& texts,
+               std::vector<TableCell>& cells) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string& text = texts[i];
+    TableCell cell{text};
+    if (columns[i].number && !text.empty()) {
+      double value = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (error == std::errc{} && end == text.data() + text.size()) {
+        cell.is_number = true;
+        cell.value = value;
+      }
+    }
+    cells[i] = cell;
+  }
+}
+
+Json cell_json(const std::string& text) {
+  return text.empty() ? Json(nullptr) : Json(text);
+}
+
+}  // namespace
+
+void write_bills_table(TableWriter& writer, std::span<const Bill> bills, const BillFees& fees,
+                       TableLanguage language, bool lines) {
+  std::vector<TableCell> cells;
+  if (!lines) {
+    writer.header(header_of(bill_columns, language));
+    cells.resize(bill_columns.size());
+    BillCells texts;
+    for (const Bill& bill : bills) {
+      bill_cells(bill, language, texts);
+      put_cells(bill_columns, texts, cells);
+      writer.row(cells);
+      if (writer.failed()) return;
+    }
+    return;
+  }
+  writer.header(header_of(bill_line_columns, language));
+  cells.resize(bill_line_columns.size());
+  BillLineCells texts;
+  for (const Bill& bill : bills) {
+    for (const BillLine& line : bill.lines) {
+      bill_line_cells(bill, line, fees, language, texts);
+      put_cells(bill_line_columns, texts, cells);
+      writer.row(cells);
+      if (writer.failed()) return;
+    }
+  }
+}
+
+Json bill_json(const Bill& bill, const BillFees& fees) {
+  BillCells texts;
+  bill_cells(bill, TableLanguage::english, texts);
+  Json json = Json::object();
+  for (std::size_t i = 0; i < bill_columns.size(); ++i) {
+    const std::string_view name = bill_columns[i].name;
+    if (name == "items") {
+      json[name] = bill.items;
+    } else if (name == "messages") {
+      json[name] = bill.messages;
+    } else {
+      json[name] = cell_json(texts[i]);
+    }
+  }
+  Json lines = Json::array();
+  BillLineCells line_texts;
+  for (const BillLine& line : bill.lines) {
+    bill_line_cells(bill, line, fees, TableLanguage::english, line_texts);
+    Json item = Json::object();
+    for (std::size_t i = 0; i < bill_line_columns.size(); ++i) {
+      const std::string_view name = bill_line_columns[i].name;
+      if (name == "user" || name == "status") continue;  // the bill's own
+      if (name == "line") {
+        item[name] = line.line;
+      } else if (name == "messages") {
+        item[name] = line.problem.empty() ? Json::array() : Json::array({line.problem});
+      } else {
+        item[name] = cell_json(line_texts[i]);
+      }
+    }
+    lines.push_back(std::move(item));
+  }
+  json["lines"] = std::move(lines);
+  return json;
+}
+
+Json settlement_json(const Settlement& settlement) {
+  Json json = Json::object();
+  for (const SettlementLine& line : settlement_lines(settlement)) {
+    if (!line.figure) {
+      json[line.name] = nullptr;
+    } else if (line.kind == FigureKind::count) {
+      json[line.name] = std::stoull(*line.figure);
+    } else {
+      json[line.name] = *line.figure;
+    }
+  }
+  return json;
+}
+
+void print_bills_plain(std::span<const Bill> bills, std::ostream& out) {
+  for (const Bill& bill : bills) {
+    out << "用户 " << bill.user << "：";
+    if (bill.issued()) {
+      out << yuan_text(bill.total_fen()) << " 元（" << amount_in_capitals(bill.total_fen())
+          << "）\n";
+      continue;
+    }
+    out << "未开具\n";
+    for (const std::string& message : bill.messages) out << "  " << message << '\n';
+  }
+}
+
+void print_settlement_plain(const Settlement& settlement, std::ostream& out) {
+  for (const SettlementLine& line : settlement_lines(settlement)) {
+    out << line.caption << "：";
+    if (line.figure) {
+      out << *line.figure << ' ' << line.unit << '\n';
+    } else {
+      out << line.none_text << '\n';
+    }
+  }
+  out << plant_cost_explanation << '\n';
+}
+
+}  // namespace acfee

@@ -1,0 +1,292 @@
+#include "run/bill_run.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <variant>
+#include <vector>
+
+#include "bill/bill_month.h"
+#include "calculator/calculate.h"
+#include "calculator/calculation_json.h"
+#include "calculator/first_rejection.h"
+#include "model/file_paths.h"
+#include "model/numbers.h"
+#include "run/bill_input_tables.h"
+#include "run/bill_outputs.h"
+#include "run/bill_templates.h"
+#include "run/file_rules.h"
+#include "sheet/payment_notices.h"
+#include "table/output_file.h"
+#include "table/table_destination.h"
+
+namespace acfee {
+
+namespace {
+
+BillsOutcome failed(Problem problem) {
+  BillsOutcome outcome;
+  outcome.failure = std::move(problem);
+  return outcome;
+}
+
+bool is_json_lines(std::string_view file) {
+  return file.size() > 6 && lower_case_extension(file) == ".jsonl";
+}
+
+std::string shown_name(const std::string& file) {
+  return file == "-" ? "standard input" : file;
+}
+
+// The outputs are checked by the file rules, the bills table's name by its extension.
+std::optional<Problem> check_bill_outputs(const BillsRequest& request) {
+  if (request.output && !is_json_lines(*request.output) && !table_format_of(*request.output)) {
+    Problem problem{ProblemKind::bills_output_format};
+    problem.file = *request.output;
+    problem.role = FileRole::bills_table;
+    return problem;
+  }
+  std::vector<NamedFile> outputs;
+  if (request.output) outputs.push_back({FileRole::bills_table, *request.output});
+  if (request.notices) outputs.push_back({FileRole::notices, *request.notices});
+  const std::vector<NamedFile> inputs{{FileRole::usage_table, *request.bills},
+                                      {FileRole::models_table, request.models}};
+  return check_outputs(inputs, outputs);
+}
+
+// An input table: standard input for "-", else the file, or why it cannot be read.
+class InputTable {
+ public:
+  InputTable(const NamedFile& file, std::istream& in) {
+    if (file.name == "-") {
+      source_.emplace(BillTableSource{in, false, "standard input"});
+      return;
+    }
+    auto opened = open_input(file);
+    if (auto* problem = std::get_if<Problem>(&opened)) {
+      problem_ = std::move(*problem);
+      return;
+    }
+    stream_ = std::move(std::get<std::ifstream>(opened));
+    source_.emplace(BillTableSource{stream_, true, file.name});
+  }
+  [[nodiscard]] const BillTableSource* source() const { return source_ ? &*source_ : nullptr; }
+  [[nodiscard]] const Problem& problem() const { return *problem_; }
+
+ private:
+  std::ifstream stream_;
+  std::optional<BillTableSource> source_;
+  std::optional<Problem> problem_;
+};
+
+bool keeps_lines(const BillsRequest& request, bool json) {
+  const bool json_lines = request.output ? is_json_lines(*request.output) : json;
+  return request.bill_lines || request.notices || json_lines;
+}
+
+// The models of `request` priced at the month's fees; those rejected noted.
+std::optional<Problem> price_month_models(const BillsRequest& request, std::istream& in,
+                                          BilledMonth& month, std::vector<Problem>& notes) {
+  // Without a models table there are no models: a fan-coil item then names an unknown one.
+  std::variant<std::vector<ModelRow>, std::string> rows = std::vector<ModelRow>{};
+  if (!request.models.empty()) {
+    const InputTable models_input({FileRole::models_table, request.models}, in);
+    if (models_input.source() == nullptr) return models_input.problem();
+    rows = read_models_table(*models_input.source());
+  }
+  if (auto* why = std::get_if<std::string>(&rows)) {
+    return Problem(ProblemKind::bill_table_unreadable, std::move(*why));
+  }
+  auto models = price_models(std::get<std::vector<ModelRow>>(rows), month.fees);
+  if (auto* why = std::get_if<std::string>(&models)) {
+    Problem problem = Problem(ProblemKind::models_unpriced, std::move(*why));
+    problem.file = request.models;
+    return problem;
+  }
+  month.models = std::move(std::get<PriceList>(models));
+  for (const ModelPrices& model : month.models.models()) {
+    if (model.priced()) continue;
+    Problem note = Problem(ProblemKind::model_rejected, model.rejection);
+    note.file = shown_name(request.models);
+    note.role = FileRole::models_table;
+    note.line = model.line;
+    note.found = model.name;
+    notes.push_back(std::move(note));
+  }
+  return std::nullopt;
+}
+
+// Both tables read and every bill priced, or why the month cannot be billed.
+std::variant<BilledMonth, Problem> bill_month(const BillsRequest& request, const BillsPlant& plant,
+                                              bool json, std::istream& in,
+                                              std::vector<Problem>& notes) {
+  BilledMonth month;
+  auto fees = bill_fees(plant.usage_fee_text, plant.base_fee_text, plant.mode);
+  if (auto* why = std::get_if<std::string>(&fees)) {
+    return Problem(ProblemKind::fees_unusable, std::move(*why));
+  }
+  month.fees = std::move(std::get<BillFees>(fees));
+  auto cost = plant_cost_fen(plant.cost);
+  if (auto* why = std::get_if<std::string>(&cost)) {
+    return Problem(ProblemKind::fees_unusable, std::move(*why));
+  }
+  if (auto problem = price_month_models(request, in, month, notes)) return std::move(*problem);
+
+  const InputTable usage_input({FileRole::usage_table, *request.bills}, in);
+  if (usage_input.source() == nullptr) return usage_input.problem();
+  BillAssembly assembly(month.models, month.fees, keeps_lines(request, json));
+  auto language = read_usage_table(*usage_input.source(),
+                                   [&assembly](const UsageRow& row) { assembly.add(row); });
+  if (auto* why = std::get_if<std::string>(&language)) {
+    return Problem(ProblemKind::bill_table_unreadable, std::move(*why));
+  }
+  month.language = std::get<TableLanguage>(language);
+  month.bills = std::move(assembly).finish();
+  month.settlement = settle(month.bills, std::get<Int128>(cost));
+  return month;
+}
+
+// The bills table to its file (CSV, XLSX or JSON Lines), put in place when complete.
+std::string write_bills_file(const std::string& file, const BilledMonth& month, bool lines) {
+  if (is_json_lines(file)) {
+    OutputFile output(path_from_utf8(file));
+    std::ofstream stream(output.temporary(), std::ios::binary);
+    if (!write_bills_json_lines(stream, month)) return "cannot write " + file;
+    stream.close();
+    if (stream.fail()) return "cannot write " + file;
+    return output.commit();
+  }
+  std::ostringstream unused;  // a file is named: nothing goes to a stream
+  TableDestination destination(file, unused);
+  write_bills_table(destination.writer(), month.bills, month.fees, month.language, lines);
+  return destination.finish();
+}
+
+void note_not_issued(const BilledMonth& month, const std::string& table,
+                     std::vector<Problem>& notes) {
+  for (const Bill& bill : month.bills) {
+    for (const std::string& message : bill.messages) {
+      Problem note = Problem(ProblemKind::bill_not_issued, message);
+      note.file = table;
+      note.role = FileRole::usage_table;
+      note.found = bill.user;
+      notes.push_back(std::move(note));
+    }
+  }
+}
+
+// The notices first, kept beside their name until the bills table is in place too.
+std::optional<Problem> write_outputs(const BillsRequest& request, const BilledMonth& month,
+                                     BillMonth billed_month, std::vector<std::string>& written) {
+  std::optional<OutputFile> notices;
+  if (request.notices) {
+    notices.emplace(path_from_utf8(*request.notices));
+    std::ofstream stream(notices->temporary(), std::ios::binary);
+    stream << payment_notices(NoticesHeading{request.plant_name, billed_month}, month.fees,
+                              month.bills, month.settlement);
+    stream.close();
+    if (stream.fail()) {
+      return Problem(ProblemKind::output_not_written, "cannot write " + *request.notices);
+    }
+  }
+  if (request.output) {
+    std::string why = write_bills_file(*request.output, month, request.bill_lines);
+    if (!why.empty()) return Problem(ProblemKind::output_not_written, std::move(why));
+    written.push_back(*request.output);
+  }
+  if (notices) {
+    if (std::string why = notices->commit(); !why.empty()) {
+      return Problem(ProblemKind::output_not_written, std::move(why));
+    }
+    written.push_back(*request.notices);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool write_bills_json_lines(std::ostream& out, const BilledMonth& month) {
+  for (const Bill& bill : month.bills) print_json_line(bill_json(bill, month.fees), out);
+  return out.good();
+}
+
+BillsOutcome run_bills(const BillsRequest& request, const BillsPlant& plant, bool json,
+                       std::istream& in) {
+  const auto billed_month = parse_bill_month(request.month);
+  if (!billed_month) {
+    Problem problem{ProblemKind::month_not_a_month};
+    problem.found = request.month;
+    return failed(std::move(problem));
+  }
+  if (*request.bills == "-" && request.models == "-") {
+    return failed(Problem{ProblemKind::both_standard_input});
+  }
+  if (auto problem = check_bill_outputs(request)) return failed(std::move(*problem));
+
+  BillsOutcome outcome;
+  auto billed = bill_month(request, plant, json, in, outcome.notes);
+  if (auto* problem = std::get_if<Problem>(&billed)) {
+    outcome.failure = std::move(*problem);  // the models' notes stand
+    return outcome;
+  }
+  BilledMonth& month = std::get<BilledMonth>(billed);
+  note_not_issued(month, shown_name(*request.bills), outcome.notes);
+  if (auto problem = write_outputs(request, month, *billed_month, outcome.written)) {
+    outcome.failure = std::move(problem);
+    return outcome;
+  }
+  outcome.month = std::move(month);
+  return outcome;
+}
+
+BillsOutcome run_plant_bills(const BillsRequest& request, const PlantRequest& plant, bool json,
+                             std::istream& in) {
+  if (const auto rejection = first_rejection(plant)) {
+    Problem problem{ProblemKind::plant_rejected};
+    problem.column_name = rejection->option;
+    problem.page = rejection->page;
+    problem.reason = rejection->message;
+    return failed(std::move(problem));
+  }
+  const auto calculation = calculate(plant);
+  if (const auto* reason = std::get_if<NoResult>(&calculation)) {
+    return failed(
+        Problem(ProblemKind::plant_without_result, std::string(no_result_message(*reason))));
+  }
+  const Calculation& figures = std::get<Calculation>(calculation);
+  // The fees as the result page shows them, unless they were agreed and typed over.
+  const BillsPlant bills_plant{
+      plant.usage_fee_text.value_or(format_price(figures.prices.usage_fee)),
+      plant.base_fee_text.value_or(format_price(figures.prices.base_fee)), plant.cost.base_fee_mode,
+      PlantCostTexts{number_text(figures.steps.monthly_fixed_cost),
+                     number_text(figures.steps.running_cost_per_hour), plant.cost.work_days}};
+  return run_bills(request, bills_plant, json, in);
+}
+
+BillsOutcome run_bill_template(const BillsRequest& request, std::ostream& out) {
+  const NamedFile output{FileRole::template_table, request.template_file};
+  if (!output.name.empty()) {
+    if (!table_format_of(output.name)) {
+      Problem problem{ProblemKind::template_format};
+      problem.file = output.name;
+      problem.role = FileRole::template_table;
+      return failed(std::move(problem));
+    }
+    if (auto problem = check_outputs({}, std::span(&output, 1))) return failed(std::move(*problem));
+  }
+  TableDestination destination(request.template_file, out);
+  if (request.bills_template) {
+    write_usage_template(destination.writer());
+  } else {
+    write_models_template(destination.writer());
+  }
+  if (std::string why = destination.finish(); !why.empty()) {
+    return failed(Problem(ProblemKind::output_not_written, std::move(why)));
+  }
+  BillsOutcome outcome;
+  if (!output.name.empty()) outcome.written.push_back(output.name);
+  return outcome;
+}
+
+}  // namespace acfee

@@ -1,0 +1,112 @@
+#include "run/file_rules.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "model/file_paths.h"
+#include "table/output_file.h"
+
+namespace acfee {
+
+namespace {
+
+Problem file_problem(ProblemKind kind, const NamedFile& file, std::string reason = {}) {
+  Problem problem{kind};
+  problem.file = file.name;
+  problem.role = file.role;
+  problem.reason = std::move(reason);
+  return problem;
+}
+
+// Why a file cannot be made at `file` (beside it when the output is renamed into place), or "".
+std::string cannot_make(const std::string& file, OutputWay way) {
+  const std::filesystem::path path = path_from_utf8(file);
+  if (way == OutputWay::at_its_name) {
+    std::error_code ignored;
+    if (std::filesystem::exists(path, ignored)) return {};
+    errno = 0;
+    std::FILE* made = open_file(path, "wb");
+    if (made == nullptr) return std::strerror(errno);
+    std::fclose(made);
+    std::filesystem::remove(path, ignored);
+    return {};
+  }
+  OutputFile probe(path);
+  errno = 0;
+  std::FILE* made = open_file(probe.temporary(), "wb");
+  if (made == nullptr) return std::strerror(errno);
+  std::fclose(made);
+  return {};  // the probe's destructor removes it
+}
+
+std::optional<Problem> check_output(std::span<const NamedFile> inputs, const NamedFile& output,
+                                    OutputWay way) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path_from_utf8(output.name), ignored)) {
+    return file_problem(ProblemKind::output_is_folder, output);
+  }
+  for (const NamedFile& input : inputs) {
+    if (input.name.empty() || input.name == "-" || !same_file(input.name, output.name)) continue;
+    Problem problem = file_problem(ProblemKind::output_is_input, output);
+    problem.other = input.name;
+    problem.other_role = input.role;
+    return problem;
+  }
+  if (std::string why = cannot_make(output.name, way); !why.empty()) {
+    return file_problem(ProblemKind::output_cannot_be_made, output, std::move(why));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool same_file(const std::string& first, const std::string& second) {
+  namespace fs = std::filesystem;
+  const fs::path a = path_from_utf8(first);
+  const fs::path b = path_from_utf8(second);
+  std::error_code error;
+  if (fs::exists(a, error) && fs::exists(b, error)) return fs::equivalent(a, b, error);
+  // Made absolute first: of a relative name none of which exists, weakly_canonical keeps it
+  // relative, so "x.csv" and "./x.csv" would differ.
+  const fs::path left = fs::weakly_canonical(fs::absolute(a, error), error);
+  if (error) return false;
+  const fs::path right = fs::weakly_canonical(fs::absolute(b, error), error);
+  return !error && left == right;
+}
+
+std::variant<std::ifstream, Problem> open_input(const NamedFile& input) {
+  const std::filesystem::path path = path_from_utf8(input.name);
+  std::error_code not_a_folder;
+  if (std::filesystem::is_directory(path, not_a_folder)) {
+    return file_problem(ProblemKind::input_unreadable, input, std::strerror(EISDIR));
+  }
+  errno = 0;
+  std::ifstream stream(path, std::ios::binary);
+  if (!stream.is_open()) {
+    return file_problem(ProblemKind::input_unreadable, input,
+                        errno != 0 ? std::strerror(errno) : "");
+  }
+  return stream;
+}
+
+std::optional<Problem> check_outputs(std::span<const NamedFile> inputs,
+                                     std::span<const NamedFile> outputs, OutputWay way) {
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (outputs[j].name != outputs[i].name && !same_file(outputs[j].name, outputs[i].name)) {
+        continue;
+      }
+      Problem problem = file_problem(ProblemKind::outputs_clash, outputs[j]);
+      problem.other_role = outputs[i].role;
+      return problem;
+    }
+  }
+  for (const NamedFile& output : outputs) {
+    if (auto problem = check_output(inputs, output, way)) return problem;
+  }
+  return std::nullopt;
+}
+
+}  // namespace acfee

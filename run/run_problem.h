@@ -1,0 +1,67 @@
+#pragma once
+// What went wrong in a run, as data: a front end words it (cli/messages.h holds acfee-calc's
+// English), so that another front end, or another language, can show the same outcome.
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+namespace acfee {
+
+// The files a run reads and writes, by what they are to it.
+enum class FileRole {
+  plant_table,         // the plant table priced
+  priced_table,        // where the priced table goes
+  calculation_sheets,  // a table's plants' calculation sheets
+  calculation_sheet,   // a single plant's calculation sheet
+  usage_table,         // the bills' usage table
+  models_table,        // the fan-coil models table
+  bills_table,         // where the bills table goes
+  notices,             // the payment notices
+  template_table,      // a template to fill in
+};
+
+enum class ProblemKind {
+  // The file rules every run keeps (file_rules.h).
+  input_unreadable,       // `file` cannot be opened: `reason`, the system's
+  output_is_folder,       // `file` is a folder
+  output_cannot_be_made,  // `file` cannot be made: `reason`, the system's
+  output_is_input,        // `file` is the input `other`
+  outputs_clash,          // `file` is named as two outputs, `role` and `other_role`
+  output_not_written,     // writing failed: `reason` as the file format's writer words it
+  // The tables.
+  table_unreadable,     // `file`: `reason`, the reader's or the header's
+  bills_output_format,  // `file`, the bills table, has no extension of a bills table
+  template_format,      // `file`, a template, has no extension of a table
+  // The bills.
+  month_not_a_month,      // `found`, given as the month
+  both_standard_input,    // the usage and the models table both read standard input
+  plant_rejected,         // the plant's field `column_name` rejected by `page`: `reason`
+  plant_without_result,   // the plant's fees have no result: `reason`
+  fees_unusable,          // the fees or the cost cannot bill: `reason`
+  bill_table_unreadable,  // a bills input table: `reason`, which names it
+  models_unpriced,        // the models table `file`: `reason`
+  model_rejected,         // `file`, `line`: the model `found` rejected: `reason`
+  bill_not_issued,        // `file`: the bill of the user `found` is not issued: `reason`
+  // A single plant's sheet.
+  sheet_not_written,  // the calculation sheet `file`: `reason`
+};
+
+struct Problem {
+  explicit Problem(ProblemKind kind_, std::string reason_ = {})
+      : kind(kind_), reason(std::move(reason_)) {}
+
+  ProblemKind kind;
+  std::string file;   // the file concerned, as it was named ("standard input" for -)
+  std::string other;  // the other file: the input an output would replace
+  FileRole role = FileRole::plant_table;
+  FileRole other_role = FileRole::plant_table;
+  std::size_t line = 0;        // the line or row it was found on, 0 for none
+  std::string column_name;     // the column or field concerned, by its name
+  std::string column_caption;  // and by its caption
+  std::string page;            // the page whose check spoke
+  std::string found;           // the text that was found
+  std::string reason;          // why, in the words of the layer that found it
+};
+
+}  // namespace acfee
