@@ -301,8 +301,12 @@ bool open_alone(Wizard& wizard, PageId id, QImage* bare_screen = nullptr) {
     wizard.show_page(id);
     page->activateWindow();
   }
-  // The platform's focus window may still be a page hidden a moment ago: wait for the widget.
-  return QTest::qWaitFor([page] { return page->isActiveWindow(); });
+  // The platform's focus window may still be a page hidden a moment ago, and on Windows the
+  // focus follows the activation: wait for both on the page itself.
+  return QTest::qWaitFor([page] {
+    const QWidget* focused = QApplication::focusWidget();
+    return page->isActiveWindow() && focused && focused->window() == page;
+  });
 }
 
 // The window as drawn: on a display, where its pixels changed the screen; offscreen, the frame
