@@ -33,13 +33,28 @@
 namespace acfee::ui {
 namespace {
 
-// What a widget paints itself, on a transparent image: with `children` the widgets inside it
-// too, never the background behind it.
+// How far a pixel must differ from the background to be seen: the light edge of an etched line
+// (white on the window's grey) does; Fusion's faint fill of a frame's inside does not.
+constexpr int visible_difference = 16;
+
+int difference(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                   std::abs(qBlue(a) - qBlue(b))});
+}
+
+// What a widget paints itself, drawn on the window's background colour, with `children` the
+// widgets inside it too: the pixels that stand out from the background are opaque, all others
+// transparent.
 QImage drawn(const QWidget& widget, bool children) {
-  QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+  const QRgb background = widget.palette().color(QPalette::Window).rgb();
+  QImage image(widget.size(), QImage::Format_ARGB32);
+  image.fill(background);
   const_cast<QWidget&>(widget).render(&image, QPoint(), QRegion(),
                                       children ? QWidget::DrawChildren : QWidget::RenderFlags());
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (difference(image.pixel(x, y), background) < visible_difference)
+        image.setPixel(x, y, qRgba(0, 0, 0, 0));
   return image;
 }
 
@@ -212,13 +227,7 @@ QStringList separators(const PageWindow& page) {
 int clearly_different_pixels(const QImage& a, const QImage& b) {
   int count = 0;
   for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y);
-      const QRgb q = b.pixel(x, y);
-      const int difference = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                       std::abs(qBlue(p) - qBlue(q))});
-      count += difference >= 64;
-    }
+    for (int x = 0; x < a.width(); ++x) count += difference(a.pixel(x, y), b.pixel(x, y)) >= 64;
   return count;
 }
 
