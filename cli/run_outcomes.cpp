@@ -12,7 +12,7 @@ int show_table_outcome(const TableOutcome& outcome, std::ostream& err) {
     err << message_of(*outcome.failure) << '\n';
     return exit_usage_error;
   }
-  if (outcome.summary) err << outcome.summary->line(outcome.language) << '\n';
+  if (outcome.summary) err << summary_line_of(*outcome.summary, outcome.language) << '\n';
   return outcome.all_priced() ? exit_success : exit_rejected;
 }
 
