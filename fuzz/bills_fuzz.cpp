@@ -169,7 +169,7 @@ std::optional<Int128> fen_of(std::string_view text, bool two_decimals) {
   const std::string_view whole = text.substr(0, point);
   const std::string_view decimals =
       point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-  if (whole.empty() || whole.size() > 20 || decimals.size() > 2) return std::nullopt;
+  if (whole.empty() || whole.size() > 36 || decimals.size() > 2) return std::nullopt;
   if (two_decimals && decimals.size() != 2) return std::nullopt;
   Int128 fen = 0;
   for (const char c : whole) {
