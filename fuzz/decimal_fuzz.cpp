@@ -144,8 +144,7 @@ std::string_view leading_piece(std::string_view text) {
   return text.substr(0, end);
 }
 
-void check_parse(std::string_view text, const std::optional<Decimal>& value,
-                 const std::optional<Digits>& digits) {
+void check_parse(const std::optional<Decimal>& value, const std::optional<Digits>& digits) {
   require(value.has_value() == (digits && fits(*digits)));
   if (!value) return;
   require(value->scale >= 0 && value->scale <= acfee::max_decimal_digits);
@@ -155,7 +154,6 @@ void check_parse(std::string_view text, const std::optional<Decimal>& value,
   const auto again = acfee::parse_decimal(written);
   require(again && again->units == value->units && again->scale == value->scale);
   require(acfee::compare(*value, *again) == 0);
-  (void)text;
 }
 
 void check_rounding(const Decimal& value, const Digits& digits, int decimals) {
@@ -195,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto value = acfee::parse_decimal(texts[0]);
   const auto digits = digits_of(texts[0]);
-  check_parse(texts[0], value, digits);
+  check_parse(value, digits);
   check_leading(texts[0]);
   if (value) {
     check_rounding(*value, *digits, decimals);
