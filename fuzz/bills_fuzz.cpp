@@ -91,22 +91,29 @@ MonthInput month_input(std::string_view bytes) {
   return month;
 }
 
-// A folder of its own in memory (where the system has /dev/shm) for the run's files.
-const fs::path& scratch_folder() {
-  static const fs::path folder = [] {
-    std::error_code no_shm;
-    const fs::path base =
-        fs::is_directory("/dev/shm", no_shm) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    fs::path path = base / ("acfee-bills-fuzz-" + std::to_string(getpid()));
-    fs::create_directories(path);
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(scratch_folder(), ignored);
-    });
-    return path;
-  }();
-  return folder;
+// The run's folder: in memory where the system has /dev/shm, one per process, made for each
+// input and removed after it (libFuzzer ends without running handlers registered with atexit).
+fs::path scratch_folder() {
+  std::error_code no_shm;
+  const fs::path base =
+      fs::is_directory("/dev/shm", no_shm) ? fs::path("/dev/shm") : fs::temp_directory_path();
+  return base / ("acfee-bills-fuzz-" + std::to_string(getpid()));
 }
+
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(scratch_folder(), ignored);  // left by an aborted process of the same id
+    fs::create_directories(scratch_folder());
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(scratch_folder(), ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+};
 
 fs::path in_scratch(std::string_view name) {
   return scratch_folder() / name;
@@ -447,7 +454,7 @@ void remove_outputs(const std::set<std::string>& inputs) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const MonthInput month = month_input(acfee::fuzz::as_text(data, size));
-  for (const std::string& name : scratch_files()) fs::remove(in_scratch(name));
+  const ScratchFolder folder;
   write_file(in_scratch("usage.csv"), month.usage);
   write_file(in_scratch("models.csv"), month.models);
   const std::set<std::string> inputs = scratch_files();
