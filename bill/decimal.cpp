@@ -188,11 +188,11 @@ std::string price_text(const Decimal& value) {
     shortest.units /= 10;
     --shortest.scale;
   }
-  if (shortest.scale < 2) {
-    shortest.units *= power_of_ten(2 - shortest.scale);
-    shortest.scale = 2;
-  }
-  return fixed_text(shortest.units, shortest.scale);
+  // The missing decimals as zeros in the text: scaling the units up could overflow them.
+  std::string text = fixed_text(shortest.units, shortest.scale);
+  if (shortest.scale == 0) text += '.';
+  text.append(static_cast<std::size_t>(std::max(0, 2 - shortest.scale)), '0');
+  return text;
 }
 
 }  // namespace acfee

@@ -26,7 +26,9 @@ std::variant<Int128, std::string> plant_cost_fen(const PlantCostTexts& texts) {
   const auto running_month = hours ? multiply(std::get<Decimal>(running), *hours) : std::nullopt;
   const auto cost = running_month ? add(std::get<Decimal>(fixed), *running_month) : std::nullopt;
   const auto fen = cost ? rounded(*cost, 2) : std::nullopt;
-  if (!fen) return std::string("the plant's cost for the month is beyond what can be reckoned");
+  if (!fen || *fen > max_plant_cost_fen || *fen < -max_plant_cost_fen) {
+    return "the plant's cost for the month is beyond " + yuan_text(max_plant_cost_fen) + " yuan";
+  }
   return *fen;
 }
 

@@ -24,6 +24,12 @@ struct PlantCostTexts {
   std::string work_days;              // the field's text; its leading number counts
 };
 
+// The largest cost, either way from 0, that the settlement reckons with: 9999999999999999999999.99
+// yuan, so that its share of the cost and the break-even fee stay within 128 bits whatever the
+// bills of the month.
+inline constexpr Int128 max_plant_cost_fen =
+    static_cast<Int128>(1'000'000'000'000) * 1'000'000'000'000 - 1;
+
 // The cost in fen, rounded half up; or why it cannot be reckoned exactly.
 std::variant<Int128, std::string> plant_cost_fen(const PlantCostTexts& texts);
 

@@ -4,61 +4,21 @@
 // with libcsv, or the worksheet's, counted by the workbook reader alone), and the summary line
 // counts them.
 
-#include <csv.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "cli/acfee_calc.h"
-#include "table/csv_records.h"
-#include "table/table_file_kind.h"
-#include "table/table_text.h"
-#include "table/xlsx_records.h"
+#include "fuzz/fuzz_input.h"
+#include "fuzz/table_record_count.h"
 
 namespace {
 
-void require(bool condition) {
-  if (!condition) std::abort();
-}
-
-// The records of a CSV text that are not blank lines, counted with libcsv directly.
-struct RecordCount {
-  std::size_t records = 0;
-  bool any_text = false;
-};
-
-void on_cell(void* bytes, std::size_t length, void* data) {
-  const std::string_view cell(static_cast<const char*>(bytes), bytes == nullptr ? 0 : length);
-  if (!acfee::CsvRecords::is_blank(cell)) static_cast<RecordCount*>(data)->any_text = true;
-}
-
-void on_record(int, void* data) {
-  auto& count = *static_cast<RecordCount*>(data);
-  if (count.any_text) ++count.records;
-  count.any_text = false;
-}
-
-int no_blanks_are_trimmed(unsigned char) {
-  return 0;
-}
-
-// `delimiter`: the one the table reader chose from the header line.
-std::size_t records_in(std::string_view text, char delimiter) {
-  csv_parser parser;
-  csv_init(&parser, 0);
-  csv_set_space_func(&parser, no_blanks_are_trimmed);
-  csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
-  RecordCount count;
-  csv_parse(&parser, text.data(), text.size(), on_cell, on_record, &count);
-  csv_fini(&parser, on_cell, on_record, &count);
-  csv_free(&parser);
-  return count.records;
-}
+using acfee::fuzz::records_after_header;
+using acfee::fuzz::records_in;
+using acfee::fuzz::require;
 
 int price(std::string_view bytes, bool json, std::string& out, std::string& err) {
   std::istringstream in{std::string(bytes)};
@@ -67,26 +27,6 @@ int price(std::string_view bytes, bool json, std::string& out, std::string& err)
   out = out_stream.str();
   err = err_stream.str();
   return status;
-}
-
-// The records of the table after its header; the table was priced, so it can be read.
-std::size_t records_after_header(std::string_view bytes) {
-  std::istringstream in{std::string(bytes)};
-  if (acfee::table_file_kind(bytes) == acfee::TableFileKind::zip) {
-    std::size_t records = 0;
-    require(!acfee::read_xlsx_records(
-        in, "", [&](const acfee::XlsxRecord&) { return ++records > 0; }, true));
-    return records - 1;
-  }
-  std::string text;
-  require(!acfee::read_table_text(in, false, [&](std::string_view piece) {
-    text += piece;
-    return true;
-  }));
-  acfee::CsvRecords reader([](std::span<const std::string>) {});
-  reader.feed(text);
-  reader.finish();
-  return records_in(text, reader.delimiter()) - 1;
 }
 
 }  // namespace

@@ -35,14 +35,16 @@ bool is_hex_digit(char c) {
 }
 
 // True when `text` at `at` begins `_x`, one to four hex digits and `_`: Excel decodes four digits
-// as any character, LibreOffice fewer too (as a control character or the underscore).
+// as any character, LibreOffice fewer too (as a control character or the underscore). A NUL
+// closes a pattern too, as it is stored as an escape that begins with an underscore.
 bool is_escape_pattern(std::string_view text, std::size_t at) {
   if (text.size() - at < 4 || text[at + 1] != 'x') return false;
   std::size_t digits = 0;
   while (digits < 4 && at + 2 + digits < text.size() && is_hex_digit(text[at + 2 + digits])) {
     ++digits;
   }
-  return digits > 0 && at + 2 + digits < text.size() && text[at + 2 + digits] == '_';
+  return digits > 0 && at + 2 + digits < text.size() &&
+         (text[at + 2 + digits] == '_' || text[at + 2 + digits] == '\0');
 }
 
 // libxlsxwriter prints lines of its own on the C library's standard error when it cannot make
@@ -94,7 +96,15 @@ std::string with_thousands(unsigned count) {
 void stored_text(std::string_view text, std::string& stored) {
   stored.clear();
   std::size_t done = 0;
-  for (std::size_t at = text.find('_'); at != std::string_view::npos; at = text.find('_', at + 1)) {
+  for (std::size_t at = text.find_first_of(std::string_view("_\0", 2));
+       at != std::string_view::npos; at = text.find_first_of(std::string_view("_\0", 2), at + 1)) {
+    if (text[at] == '\0') {
+      // The library takes C strings, so a NUL would end the cell: it is stored as the escape
+      // the library writes for the other control characters.
+      stored.append(text.substr(done, at - done)).append("_x0000_");
+      done = at + 1;
+      continue;
+    }
     if (!is_escape_pattern(text, at)) continue;
     stored.append(text.substr(done, at - done)).append("_x005F");
     done = at;  // the pattern's own underscore follows, then its letters

@@ -57,7 +57,7 @@ class XlsxWriter final : public TableWriter {
 // `text` as an OOXML string stores it, into `stored`: a spreadsheet program reads `_xHHHH_` in a
 // string as the character HHHH (some also `_xH_` to `_xHHH_`), so the underscore of each such
 // pattern in the text is written `_x005F_`, which reads as an underscore, and the text reads back
-// as it was.
+// as it was. A NUL, which would end the library's C string, is stored as `_x0000_`.
 void stored_text(std::string_view text, std::string& stored);
 
 // How many columns a text takes in a spreadsheet: two for a wide (CJK, full-width) character.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace acfee {
 namespace {
@@ -122,6 +123,24 @@ TEST(Decimal, WritesFixedTextsWithoutAnExponent) {
   EXPECT_EQ(fixed_text(int128_max, 0), "170141183460469231731687303715884105727");
   EXPECT_EQ(fixed_text(-int128_max - 1, 2), "-1701411834604692317316873037158841057.28");
   EXPECT_EQ(fixed_text(7, 0), "7");
+}
+
+// A fee may be any value of 38 digits; padding it to two decimals must not overflow its units.
+TEST(Decimal, WritesPricesWithAtLeastTwoDecimals) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0.6", "0.60"},
+      {"0.681", "0.681"},
+      {"62.118000", "62.118"},
+      {"7", "7.00"},
+      {"-1.5", "-1.50"},
+      {"0", "0.00"},
+      {"99999999999999999999999999999999999999", "99999999999999999999999999999999999999.00"},
+      {"9999999999999999999999999999999999999.9", "9999999999999999999999999999999999999.90"},
+      {"0.00000000000000000000000000000000000001", "0.00000000000000000000000000000000000001"},
+  };
+  for (const auto& [text, price] : cases) {
+    EXPECT_EQ(price_text(*parse_decimal(text)), price) << text;
+  }
 }
 
 }  // namespace

@@ -28,6 +28,34 @@ TEST(PlantCost, IsTheFixedCostAndTheRunningHoursOfTheMonthInDecimal) {
                 static_cast<Int128>(999999999999999) * 31 * 8 * 10);
 }
 
+// A cost the settlement's share and break-even fee could not be reckoned from is refused, either
+// way from 0; the largest it takes gives both.
+TEST(PlantCost, IsRefusedBeyondWhatTheSettlementReckonsWith) {
+  const std::string beyond =
+      "the plant's cost for the month is beyond 9999999999999999999999.99 yuan";
+  for (const PlantCostTexts& texts : std::vector<PlantCostTexts>{
+           {"10000000000000000000000", "0", "0"},
+           {"-10000000000000000000000", "0", "0"},
+           {"9999999999999999999999.995", "0", "0"},
+           {"0", "99999999999999999999999999999999999999", "31"},
+           {"99999999999999999999999999999999999999", "0", "0"},
+       }) {
+    EXPECT_EQ(std::get<std::string>(plant_cost_fen(texts)), beyond) << texts.monthly_fixed_cost;
+  }
+  EXPECT_EQ(std::get<Int128>(plant_cost_fen({"9999999999999999999999.99", "0", "0"})),
+            max_plant_cost_fen);
+  EXPECT_EQ(std::get<Int128>(plant_cost_fen({"-9999999999999999999999.99", "0", "0"})),
+            -max_plant_cost_fen);
+
+  // One bill of 0.01 yuan and 0.000000001 kWh against the largest cost either way.
+  for (const Int128 cost : {max_plant_cost_fen, -max_plant_cost_fen}) {
+    const Settlement s = settle(std::vector<Bill>{issued(1, 0, 1)}, cost);
+    EXPECT_EQ(s.difference, 1 - cost);
+    EXPECT_EQ(s.difference_percent, -10000);
+    EXPECT_EQ(s.break_even_usage_fee, (cost - 1) * power_of_ten(11));
+  }
+}
+
 TEST(Settlement, SumsTheIssuedBillsAndComparesThemWithTheCost) {
   Bill not_issued = issued(100000, 100000, 1'000'000'000);
   not_issued.messages = {"line 3: x"};

@@ -139,7 +139,8 @@ TEST(XlsxWriterLimits, AWorksheetHoldsTheRowsASpreadsheetProgramOpens) {
 }
 
 // Each `_xHHHH_` (or `_xH_` to `_xHHH_`) in a text gets its underscore written as `_x005F_`, which
-// a spreadsheet decodes back to the underscore; nothing else changes.
+// a spreadsheet decodes back to the underscore; a NUL is stored as `_x0000_`; nothing else
+// changes.
 TEST(XlsxStoredText, EscapesOnlyWhatASpreadsheetWouldDecode) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"金茂大厦_x0041_座", "金茂大厦_x005F_x0041_座"},
@@ -159,6 +160,10 @@ TEST(XlsxStoredText, EscapesOnlyWhatASpreadsheetWouldDecode) {
       {"_x0041", "_x0041"},
       {"plant_name", "plant_name"},
       {"", ""},
+      // A NUL would end the cell; the reader decodes its escape as a NUL again.
+      {std::string("+2\0\0x", 5), "+2_x0000__x0000_x"},
+      {std::string("\0_x0041_", 8), "_x0000__x005F_x0041_"},
+      {std::string("_x00\0", 5), "_x005F_x00_x0000_"},  // the NUL's escape closes the pattern
   };
   std::string stored = "left over";
   for (const auto& [text, expected] : cases) {
