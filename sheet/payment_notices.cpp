@@ -197,18 +197,34 @@ std::string settlement_section(const Settlement& settlement) {
 
 }  // namespace
 
+NoticesParts payment_notices_parts(const NoticesHeading& heading, const BillFees& fees,
+                                   std::span<const Bill> bills, const Settlement& settlement) {
+  NoticesParts parts;
+  parts.title = std::string(notice_title) + " — " + month_caption(heading.month) +
+                (heading.plant_name.empty() ? "" : " — " + heading.plant_name);
+  parts.style = style;
+  for (const Bill& bill : bills) {
+    if (bill.issued()) parts.notices.push_back(notice(heading, fees, bill));
+  }
+  if (std::string section = not_issued_section(bills); !section.empty()) {
+    parts.closing.push_back(std::move(section));
+  }
+  parts.closing.push_back(settlement_section(settlement));
+  return parts;
+}
+
+std::string notices_page(const NoticesParts& parts) {
+  std::string html = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
+  html += "<title>" + escaped(parts.title) + "</title>\n";
+  html += "<style>" + std::string(parts.style) + "</style>\n</head>\n<body>\n";
+  for (const std::string& notice : parts.notices) html += notice;
+  for (const std::string& section : parts.closing) html += section;
+  return html + "</body>\n</html>\n";
+}
+
 std::string payment_notices(const NoticesHeading& heading, const BillFees& fees,
                             std::span<const Bill> bills, const Settlement& settlement) {
-  std::string html = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
-  html += "<title>" + escaped(notice_title) + " — " + escaped(month_caption(heading.month)) +
-          (heading.plant_name.empty() ? "" : " — " + escaped(heading.plant_name)) + "</title>\n";
-  html += "<style>" + std::string(style) + "</style>\n</head>\n<body>\n";
-  for (const Bill& bill : bills) {
-    if (bill.issued()) html += notice(heading, fees, bill);
-  }
-  html += not_issued_section(bills);
-  html += settlement_section(settlement);
-  return html + "</body>\n</html>\n";
+  return notices_page(payment_notices_parts(heading, fees, bills, settlement));
 }
 
 }  // namespace acfee

@@ -1,0 +1,19 @@
+#pragma once
+// The window's texts are the core's UTF-8 strings shown through Qt.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace acfee::bills {
+
+inline QString qt_text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+inline std::string utf8_of(const QString& text) {
+  return text.toStdString();
+}
+
+}  // namespace acfee::bills
