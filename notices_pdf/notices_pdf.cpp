@@ -29,6 +29,24 @@ QString qt_text(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// The page's look in the terms QTextDocument knows: its parser stops at the browser's rules of
+// the notices page (page boxes, flexible rows, lengths in millimetres), so the PDF restates that
+// style in points and collapsed cell borders. The content is the page's own fragments.
+constexpr std::string_view document_style = R"(
+h1 { font-size: 14pt; font-weight: bold; text-align: center; margin-top: 0; margin-bottom: 2pt; }
+h2 { font-size: 11pt; font-weight: bold; margin-top: 8pt; margin-bottom: 3pt; }
+p { margin-top: 3px; margin-bottom: 3px; }
+table { border-collapse: collapse; border-width: 0.5px; border-style: solid; border-color: #000;
+  margin-top: 2pt; margin-bottom: 2pt; }
+th, td { border-width: 0.5px; border-style: solid; border-color: #000; padding: 1pt 3pt; }
+th { font-weight: bold; background-color: #eee; }
+.figure { text-align: right; }
+.total { font-size: 10.5pt; font-weight: bold; margin-top: 3pt; margin-bottom: 3pt; }
+.sum td { font-weight: bold; }
+.note { font-size: 8pt; }
+.explain { font-size: 8.5pt; }
+)";
+
 // The page's faces, first the one its positions were made for: 宋体 on Windows, AR PL UMing (the
 // Debian package's dependency) elsewhere, then any Chinese face there is.
 QFont notice_font() {
@@ -46,13 +64,14 @@ double pixels(double millimetres, const QPaintDevice& device) {
 }
 
 // One fragment of the page, laid out `width` wide for `device`'s resolution.
-std::unique_ptr<QTextDocument> laid_out(const NoticesParts& parts, const std::string& fragment,
-                                        QPaintDevice& device, double width) {
+std::unique_ptr<QTextDocument> laid_out(const std::string& fragment, QPaintDevice& device,
+                                        double width) {
   auto document = std::make_unique<QTextDocument>();
   document->documentLayout()->setPaintDevice(&device);
   document->setDefaultFont(notice_font());
-  document->setDefaultStyleSheet(qt_text(parts.style));
-  document->setDocumentMargin(pixels(padding_mm, device));
+  document->setDefaultStyleSheet(qt_text(document_style));
+  // The document's own lengths are in pixels of 96 to the inch, which it scales to the device.
+  document->setDocumentMargin(padding_mm / 25.4 * 96);
   document->setHtml(qt_text(fragment));
   document->setTextWidth(width);
   return document;
@@ -100,19 +119,32 @@ bool paint_section(QPainter& painter, PageFeed& pages, QTextDocument& section, Q
   return true;
 }
 
+// Qt's own notes (the runtime folder it makes up, fonts it looks for) are not the console
+// program's to show.
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 // A QGuiApplication for the time of a call that has none: fonts and painting need one.
 class GuiForTheCall {
  public:
   GuiForTheCall() {
     if (QCoreApplication::instance() != nullptr) return;
+    previous_handler_ = qInstallMessageHandler(quiet);
 #ifndef Q_OS_WIN
     // No display is needed to write a file: the offscreen platform still has every font.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) argc_ = 3;
 #endif
     application_ = std::make_unique<QGuiApplication>(argc_, arguments_.data());
   }
+  ~GuiForTheCall() {
+    if (!application_) return;
+    application_.reset();
+    qInstallMessageHandler(previous_handler_);
+  }
+  GuiForTheCall(const GuiForTheCall&) = delete;
+  GuiForTheCall& operator=(const GuiForTheCall&) = delete;
 
  private:
+  QtMessageHandler previous_handler_ = nullptr;
   std::array<char, 11> name_{"acfee-calc"};
   std::array<char, 10> option_{"-platform"};
   std::array<char, 10> platform_{"offscreen"};
@@ -145,12 +177,12 @@ bool paint_notices(const NoticesParts& parts, QPagedPaintDevice& device,
   for (std::size_t at = 0; at < parts.notices.size(); ++at) {
     const bool upper = at % 2 == 0;
     if (upper && !pages.next()) return false;
-    auto notice = laid_out(parts, parts.notices[at], device, page.width());
+    auto notice = laid_out(parts.notices[at], device, page.width());
     paint_notice(painter, *notice, upper ? 0 : page.height() - slot_height, slot_height);
     if (progress && !progress(at + 1, parts.notices.size())) return false;
   }
   for (const std::string& fragment : parts.closing) {
-    auto section = laid_out(parts, fragment, device, page.width());
+    auto section = laid_out(fragment, device, page.width());
     if (!paint_section(painter, pages, *section, page.size())) return false;
   }
   return painter.end();
