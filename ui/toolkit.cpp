@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QMargins>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
@@ -20,11 +21,13 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
 #include <utility>
 
+#include "ui/page_frame.h"
 #include "ui/product_info.h"
 
 namespace acfee::ui {
@@ -98,6 +101,20 @@ class EnterPressesButton : public QObject {
     return true;
   }
 };
+
+// The frame the window system puts around a window (title bar and border), once it is known.
+QMargins frame_margins_of(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  return handle ? handle->frameMargins() : QMargins();
+}
+
+// The frame the window system last gave a page. Every page has the same decoration, so a page is
+// centred right before its own frame is known: on X11 that is only once the window manager has
+// framed the mapped window.
+QMargins& last_frame_margins() {
+  static QMargins margins;
+  return margins;
+}
 
 // A page as assistive technology should see it: a window named by its caption. Qt would give a
 // top-level QWidget the role of a bare client area.
@@ -211,11 +228,21 @@ PageWindow::PageWindow(const QString& caption, int client_width, int client_heig
   setWindowTitle(caption);
   setWindowIcon(application_icon());
   resize(to_pixels(client_width), to_pixels(client_height));  // the border stays sizable
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect placed(QPoint(0, 0), size());
-    placed.moveCenter(screen->availableGeometry().center());
-    move(placed.topLeft());
-  }
+  centre_on_screen();
+}
+
+void PageWindow::centre_on_screen() {
+  QMargins margins = frame_margins_of(*this);
+  if (margins.isNull())
+    margins = last_frame_margins();
+  else
+    last_frame_margins() = margins;
+  const QScreen* on = screen();
+  if (!on) return;
+  QRect framed(QPoint(0, 0), size().grownBy(margins));
+  framed.moveCenter(on->availableGeometry().center());
+  move(framed.topLeft());  // a window's position is that of its frame
+  centred_with_ = margins;
 }
 
 void PageWindow::place(QWidget* control, QWidget* container, Box box, int tab_index) {
@@ -226,9 +253,8 @@ void PageWindow::place(QWidget* control, QWidget* container, Box box, int tab_in
 
 QGroupBox* PageWindow::add_frame(QWidget* container, const QString& caption, Box box,
                                  int tab_index) {
-  auto* frame = new QGroupBox(caption, container);
-  // A frame without caption serves as a separator line: flat, it draws only its top edge.
-  if (caption.isEmpty()) frame->setFlat(true);
+  // Drawn as a box or, without a caption, as a separator line: see PageFrame.
+  auto* frame = new PageFrame(caption, container);
   frame->setFocusPolicy(Qt::NoFocus);
   place(frame, container, box, tab_index);
   return frame;
@@ -314,7 +340,12 @@ void PageWindow::focus_first_control() {
       lowest = tab_index;
     }
   }
-  if (first) first->setFocus(Qt::TabFocusReason);
+  if (!first) return;
+  first->setFocus(Qt::TabFocusReason);
+  // Styles draw a focus ring only once the keyboard has moved the focus in this window; the page
+  // opens as if it had, so that the user sees at once which control a key will act on.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  first->update();
 }
 
 void PageWindow::show_message(const QString& prompt) {
@@ -336,8 +367,24 @@ bool PageWindow::accepted_or_reported(const CheckResult& result,
 void PageWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;  // the platform re-exposing the window, not a show
+  if (!shown_before_) {
+    shown_before_ = true;
+    centre_on_screen();  // with the frame as the window system now tells it
+    awaiting_frame_ = true;
+  }
   if (!tab_order_chained_) chain_tab_order();
   focus_first_control();
+}
+
+void PageWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // The window manager framing the new window moves it; once that frame is known, the page is
+  // centred again if it was centred with another.
+  if (!awaiting_frame_) return;
+  const QMargins margins = frame_margins_of(*this);
+  if (margins.isNull()) return;
+  awaiting_frame_ = false;
+  if (margins != centred_with_) centre_on_screen();
 }
 
 void PageWindow::closeEvent(QCloseEvent* event) {

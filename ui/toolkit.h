@@ -3,13 +3,16 @@
 //
 // A page is a PageWindow: a top-level window with a caption, a close box and no minimise or
 // maximise box, whose client area and controls are placed in layout units of 1/1440 inch
-// (15 units to a logical pixel; Qt's high-DPI scaling does the rest), centred on the screen when
-// created. Every control is placed with a tab index; the window turns the indices into Qt's focus
-// chain and opens with the focus on the focusable, visible control of lowest index (Tab skips
-// hidden controls). Enter or Space presses the focused command button; Enter in a text box presses
-// none. The close box does not close the window: it raises close_box_pressed and the
-// wizard decides. Option buttons selected in code raise their click exactly as a user's click
-// does. The message box is modal, has one OK button, no icon and the application title.
+// (15 units to a logical pixel; Qt's high-DPI scaling does the rest), centred as a whole window,
+// title bar and border included, on the screen that holds it. Every control is placed with a tab
+// index; the window turns the indices into Qt's focus chain and opens with the focus on the
+// focusable, visible control of lowest index (Tab skips hidden controls), showing that focus at
+// once, as a Tab would. Enter or Space presses the focused command button; Enter in a text box
+// presses none. A frame is a box with its caption in the top border, or without a caption a
+// separator line (PageFrame). The close box does not close the window: it raises
+// close_box_pressed and the wizard decides. Option buttons selected in code raise their click
+// exactly as a user's click does. The message box is modal, has one OK button, no icon and the
+// application title.
 //
 // For assistive technology a page is a window named by its caption, a text box is named by its
 // caption and described by its tool tip and unit, and the message box is an alert that reads
@@ -19,6 +22,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
@@ -142,14 +146,20 @@ class PageWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Centres the whole window, its frame and title bar included, on the screen that holds it.
+  void centre_on_screen();
   void place(QWidget* control, QWidget* container, Box box, int tab_index);
   void chain_tab_order();
 
   std::vector<std::pair<int, QWidget*>> tab_stops_;
   bool tab_order_chained_ = false;
+  bool shown_before_ = false;
+  bool awaiting_frame_ = false;  // shown, its frame not yet known
+  QMargins centred_with_;        // the frame margins the last centring took
 };
 
 }  // namespace acfee::ui

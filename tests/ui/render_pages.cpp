@@ -4,6 +4,11 @@
 // icon goes beside them as OUTPUT_DIR/icon-<size>.png at 16, 32 and 256 pixels. Every caption
 // that needs more room than its box in the font the pages are drawn with here is reported on
 // standard error ("clipped: ..."), with their count at the end.
+//
+// On a display (any platform but offscreen, e.g. xcb under Xvfb with a window manager), each page
+// is also shown alone once more, as the wizard opens it, and the whole screen saved as
+// OUTPUT_DIR/screen-<page class>.png: the window as the window system draws it, title bar and
+// border included.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +16,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 
 #include <array>
 #include <cstdio>
@@ -33,6 +40,33 @@ constexpr std::array<const char*, acfee::page_count> page_class_names{
 
 int clipped_count = 0;
 
+bool on_a_display() {
+  return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+// Shows `page` alone, as the wizard opens it, and saves the screen once the window system has
+// drawn it; then puts the pages back as they stood.
+bool save_screen(acfee::ui::PageWindow& page, const QString& path) {
+  QList<QWidget*> shown;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != &page && window->isVisible()) shown << window;
+  for (QWidget* window : shown) window->hide();
+  const bool was_visible = page.isVisible();
+  page.hide();
+  page.show();
+  page.activateWindow();
+  const bool exposed = QTest::qWaitForWindowExposed(&page);
+  QTest::qWait(700);  // the window manager's frame and the first paint
+  const bool saved = exposed && page.screen()->grabWindow(0).save(path);
+  if (saved)
+    std::printf("%s\n", qPrintable(path));
+  else
+    std::fprintf(stderr, "render_pages: cannot save the screen to %s\n", qPrintable(path));
+  if (!was_visible) page.hide();
+  for (QWidget* window : shown) window->show();
+  return saved;
+}
+
 // Saves the page if it exists, and reports its captions that do not fit; returns false when it
 // is absent or cannot be written.
 bool save_page(const Wizard& wizard, PageId id, const QDir& directory) {
@@ -47,12 +81,16 @@ bool save_page(const Wizard& wizard, PageId id, const QDir& directory) {
     std::fprintf(stderr, "render_pages: cannot write %s\n", qPrintable(path));
     return false;
   }
+  bool saved = true;
   std::printf("%s\n", qPrintable(path));
+  if (on_a_display())
+    saved &= save_screen(
+        *page, directory.filePath(QStringLiteral("screen-") + QString::fromLatin1(name) + ".png"));
   for (const QString& line : acfee::ui::testing::clipped_captions(*page)) {
     std::fprintf(stderr, "clipped: %s\n", qUtf8Printable(line));
     ++clipped_count;
   }
-  return true;
+  return saved;
 }
 
 // Saves the program's icon as the pages carry it, at a few sizes.
