@@ -54,8 +54,7 @@ const QString table_filter = QStringLiteral("表格 (*.csv *.xlsx);;所有文件
 QLabel* caption_for(const QString& text, QWidget* control) {
   auto* caption = new QLabel(text);
   caption->setBuddy(control);
-  QString name = text;
-  control->setAccessibleName(name.remove(QLatin1Char('&')).remove(QStringLiteral("：")));
+  control->setAccessibleName(accessible_caption(text));
   return caption;
 }
 

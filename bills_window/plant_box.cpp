@@ -20,7 +20,7 @@ namespace {
 QLabel* caption_for(const QString& text, QWidget* control) {
   auto* caption = new QLabel(text);
   caption->setBuddy(control);
-  control->setAccessibleName(QString(text).remove(QLatin1Char('&')).remove(QStringLiteral("：")));
+  control->setAccessibleName(accessible_caption(text));
   return caption;
 }
 

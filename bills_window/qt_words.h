@@ -1,6 +1,7 @@
 #pragma once
 // The window's texts are the core's UTF-8 strings shown through Qt.
 
+#include <QRegularExpression>
 #include <QString>
 
 #include <string>
@@ -14,6 +15,12 @@ inline QString qt_text(std::string_view utf8) {
 
 inline std::string utf8_of(const QString& text) {
   return text.toStdString();
+}
+
+// A caption as a screen reader names its control: without the access key "(&M)" and the "：".
+inline QString accessible_caption(QString caption) {
+  static const QRegularExpression access_key(QStringLiteral("\\(&.\\)"));
+  return caption.remove(access_key).remove(QStringLiteral("："));
 }
 
 }  // namespace acfee::bills
