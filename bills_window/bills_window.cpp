@@ -115,9 +115,9 @@ BillsWindow::BillsWindow(QWidget* parent)
   auto* layout = new QVBoxLayout(central);
   layout->addWidget(month_area());
   tabs->setAccessibleName(QStringLiteral("本月"));
-  tabs->addTab(bills_tab(), QStringLiteral("账单"));
-  tabs->addTab(problems_tab(), QStringLiteral("问题"));
-  tabs->addTab(settlement_panel, QStringLiteral("结算"));
+  tabs->addTab(bills_tab(), QStringLiteral("账单(&L)"));
+  tabs->addTab(problems_tab(), QStringLiteral("问题(&W)"));
+  tabs->addTab(settlement_panel, QStringLiteral("结算(&J)"));
   layout->addWidget(tabs, 1);
   setCentralWidget(central);
   add_actions();
@@ -241,6 +241,8 @@ QWidget* BillsWindow::problems_tab() {
   return tab;
 }
 
+// Ctrl with a letter alone is taken by the text boxes on X11 for some letters (Ctrl+E, Ctrl+K:
+// end of line, delete to its end), so those actions take Ctrl+Shift.
 void BillsWindow::add_actions() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
   const auto add = [this, file](const QString& text, QKeySequence keys, auto handler) {
@@ -264,17 +266,18 @@ void BillsWindow::add_actions() {
   });
   print_action =
       add(QStringLiteral("打印缴费通知单(&P)…"), QKeySequence::Print, [this] { print_notices(); });
-  pdf_action =
-      add(QStringLiteral("保存通知单为PDF(&E)…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] {
+  pdf_action = add(QStringLiteral("保存通知单为PDF(&E)…"),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] {
+                     const QString name = save_name(QStringLiteral("保存通知单为PDF"),
+                                                    QStringLiteral("PDF 文件 (*.pdf)"), "pdf");
+                     if (!name.isEmpty()) save_notices_pdf_to(name);
+                   });
+  sheet_action = add(
+      QStringLiteral("保存核算单(&K)…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), [this] {
         const QString name =
-            save_name(QStringLiteral("保存通知单为PDF"), QStringLiteral("PDF 文件 (*.pdf)"), "pdf");
-        if (!name.isEmpty()) save_notices_pdf_to(name);
+            save_name(QStringLiteral("保存核算单"), QStringLiteral("网页 (*.html)"), "html");
+        if (!name.isEmpty()) save_sheet_to(name);
       });
-  sheet_action = add(QStringLiteral("保存核算单(&K)…"), QKeySequence(Qt::CTRL | Qt::Key_K), [this] {
-    const QString name =
-        save_name(QStringLiteral("保存核算单"), QStringLiteral("网页 (*.html)"), "html");
-    if (!name.isEmpty()) save_sheet_to(name);
-  });
   file->addSeparator();
   add(QStringLiteral("退出(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
 }
@@ -392,7 +395,7 @@ void BillsWindow::show_outcome(std::shared_ptr<const BillsOutcome> outcome) {
     statusBar()->showMessage(QStringLiteral("本月账单 %1 份，其中未开具 %2 份")
                                  .arg(month->bills.size())
                                  .arg(month->settlement.bills_not_issued));
-    tabs->setTabText(1, QStringLiteral("问题（%1）").arg(problems_model_->rowCount()));
+    tabs->setTabText(1, QStringLiteral("问题(&W)（%1）").arg(problems_model_->rowCount()));
   }
   emit month_shown();
 }
