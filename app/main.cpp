@@ -1,14 +1,10 @@
 // acfee: the wizard. It takes no command line of its own; Qt's own options still apply.
 
 #include <QApplication>
-#include <QLocale>
 
 #include <cstdio>
-#include <memory>
 
-#include "ui/qt_translation.h"
-#include "ui/toolkit.h"
-#include "ui/wizard.h"
+#include "app/wizard_program.h"
 
 namespace {
 
@@ -35,16 +31,5 @@ int main(int argc, char** argv) {
   }
 
   QApplication application(argc, argv);
-  acfee::ui::install_fonts();
-  const std::unique_ptr<QTranslator> qt_words =
-      acfee::ui::qt_translation_for(QLocale::system().uiLanguages());
-  if (qt_words) QCoreApplication::installTranslator(qt_words.get());
-  // The program ends when the wizard has no page left, not when the last window hides.
-  QApplication::setQuitOnLastWindowClosed(false);
-
-  acfee::ui::Wizard wizard;
-  QObject::connect(&wizard, &acfee::ui::Wizard::finished, &application, &QCoreApplication::quit,
-                   Qt::QueuedConnection);
-  wizard.start();
-  return QApplication::exec();
+  return acfee::app::run_wizard(application);
 }

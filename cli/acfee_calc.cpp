@@ -4,6 +4,7 @@
 #include "calculator/first_rejection.h"
 #include "cli/exit_status.h"
 #include "cli/output.h"
+#include "cli/progress_line.h"
 #include "cli/request.h"
 #include "cli/run_outcomes.h"
 #include "messages/messages.h"
@@ -66,7 +67,8 @@ int run_acfee_calc(int argc, const char* const* argv, std::istream& in, std::ost
   const CalculatorRequest& request = *parsed.request;
   if (request.table.wanted()) {
     const bool progress = request.table.progress.value_or(err_is_terminal);
-    const TableStreams streams{in, out, progress ? &err : nullptr};
+    ProgressLine progress_line(err);
+    const TableStreams streams{in, out, progress ? &progress_line : nullptr};
     return show_table_outcome(run_table(request.table, request.json, streams), err);
   }
   if (request.bills.template_wanted()) {

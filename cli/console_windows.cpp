@@ -19,28 +19,10 @@
 
 #include "cli/console.h"
 #include "cli/utf8_prefix.h"
+#include "model/utf16.h"
 
 namespace acfee {
 namespace {
-
-std::string utf8_from_wide(std::wstring_view wide) {
-  if (wide.empty()) return {};
-  const int size = static_cast<int>(wide.size());
-  const int length =
-      WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
-  return text;
-}
-
-std::wstring wide_from_utf8(std::string_view text) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
-  return wide;
-}
 
 // The command line as typed, split the way the C runtime splits it, in UTF-8.
 std::vector<std::string> utf8_arguments() {
@@ -49,7 +31,7 @@ std::vector<std::string> utf8_arguments() {
       CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
   std::vector<std::string> arguments;
   if (!wide) return arguments;
-  for (int i = 0; i < count; ++i) arguments.push_back(utf8_from_wide(wide.get()[i]));
+  for (int i = 0; i < count; ++i) arguments.push_back(utf8_from_utf16(wide.get()[i]));
   return arguments;
 }
 
@@ -76,7 +58,7 @@ class ConsoleBuffer : public std::streambuf {
 
  private:
   bool write(std::string_view text) const {
-    const std::wstring wide = wide_from_utf8(text);
+    const std::wstring wide = utf16_from_utf8(text);
     DWORD written = 0;
     return wide.empty() || (WriteConsoleW(console_, wide.data(), static_cast<DWORD>(wide.size()),
                                           &written, nullptr) != 0 &&

@@ -2,6 +2,7 @@
 
 #include "calculator/calculation_json.h"
 #include "cli/exit_status.h"
+#include "cli/table_lines.h"
 #include "messages/messages.h"
 #include "run/bill_outputs.h"
 
@@ -12,7 +13,7 @@ int show_table_outcome(const TableOutcome& outcome, std::ostream& err) {
     err << message_of(*outcome.failure) << '\n';
     return exit_usage_error;
   }
-  if (outcome.summary) err << outcome.summary->line(outcome.language) << '\n';
+  if (outcome.summary) err << summary_line_of(*outcome.summary, outcome.language) << '\n';
   return outcome.all_priced() ? exit_success : exit_rejected;
 }
 

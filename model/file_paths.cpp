@@ -2,6 +2,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "model/utf16.h"
 #endif
 
 namespace acfee {
@@ -9,15 +11,6 @@ namespace acfee {
 #ifdef _WIN32
 
 namespace {
-
-std::wstring wide_from_utf8(std::string_view utf8) {
-  if (utf8.empty()) return {};
-  const int size = static_cast<int>(utf8.size());
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
-  return wide;
-}
 
 // The text in the ANSI code page, or nothing when a character has no exact form there.
 std::optional<std::string> in_ansi_code_page(const std::wstring& wide) {
@@ -42,22 +35,15 @@ std::optional<std::string> in_ansi_code_page(const std::wstring& wide) {
 }  // namespace
 
 std::filesystem::path path_from_utf8(std::string_view utf8) {
-  return std::filesystem::path(wide_from_utf8(utf8));
+  return std::filesystem::path(utf16_from_utf8(utf8));
 }
 
 std::string utf8_of(const std::filesystem::path& path) {
-  const std::wstring& wide = path.native();
-  if (wide.empty()) return {};
-  const int size = static_cast<int>(wide.size());
-  const int length =
-      WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
-  return utf8;
+  return utf8_from_utf16(path.native());
 }
 
 std::FILE* open_file(const std::filesystem::path& path, const char* mode) {
-  return _wfopen(path.c_str(), wide_from_utf8(mode).c_str());
+  return _wfopen(path.c_str(), utf16_from_utf8(mode).c_str());
 }
 
 std::optional<std::string> narrow_name_of(const std::filesystem::path& path) {

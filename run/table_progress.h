@@ -1,23 +1,36 @@
 #pragma once
-// How far a long table run has come, as one line that is written over in place: rows done, rows
-// a second, the time so far and, for a file, the share of it read. It is meant for a terminal
-// (acfee-calc decides whether standard error is one) and never for the priced table itself.
+// How far a long table run has come, told to a front end's view of it while the run goes on:
+// rows done, the time so far and, for a file, how much of it was read. acfee-calc shows it as
+// one line on a terminal (cli/progress_line.h); another front end may show it its own way.
 //
-// The line is rewritten at most ten times a second, and the clock is looked at only every
-// `rows_between_looks` rows, so pricing a row costs one count more. It is rewritten with a
-// carriage return and blanks over what the last line showed beyond the new one, which every
-// terminal and the Windows console understand alike.
+// The view is told at most ten times a second, and the clock is looked at only every
+// `rows_between_looks` rows, so pricing a row costs one count more.
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <ostream>
-#include <string>
 
-#include "run/columns.h"
+#include "model/table_language.h"
 
 namespace acfee {
+
+struct TableProgressState {
+  std::size_t rows = 0;
+  std::chrono::duration<double> elapsed{};
+  std::uintmax_t read = 0;                          // bytes of the input read so far
+  std::uintmax_t size = 0;                          // the input's whole size; 0 when unknown
+  TableLanguage language = TableLanguage::english;  // the header's, once it is read
+};
+
+// What a front end shows of a table run's progress.
+class TableProgressView {
+ public:
+  virtual ~TableProgressView() = default;
+  virtual void show(const TableProgressState& state) = 0;
+  // The run has ended: what was shown goes away.
+  virtual void finish() = 0;
+};
 
 class TableProgress {
  public:
@@ -28,7 +41,8 @@ class TableProgress {
   static constexpr std::size_t rows_between_looks = 256;
   static constexpr std::chrono::milliseconds interval{100};
 
-  TableProgress(std::ostream& out, Clock clock, std::uintmax_t size = 0, Position position = {});
+  TableProgress(TableProgressView& view, Clock clock, std::uintmax_t size = 0,
+                Position position = {});
 
   // The table's language, once its header is read; English until then.
   void set_language(TableLanguage language) { language_ = language; }
@@ -38,29 +52,18 @@ class TableProgress {
     if (rows % rows_between_looks == 0) look(rows);
   }
 
-  // Clears the line, if one was shown.
-  void finish();
-
-  // The text of the line, for the state given.
-  [[nodiscard]] std::string text(std::size_t rows, std::chrono::duration<double> elapsed,
-                                 std::uintmax_t read) const;
+  void finish() { view_.finish(); }
 
  private:
   void look(std::size_t rows);
-  void show(const std::string& line);
 
-  std::ostream& out_;
+  TableProgressView& view_;
   Clock clock_;
   std::uintmax_t size_;
   Position position_;
   TableLanguage language_ = TableLanguage::english;
   std::chrono::steady_clock::time_point start_;
   std::chrono::steady_clock::time_point shown_;
-  std::size_t width_ = 0;  // the columns the line on the terminal takes now
 };
-
-// The columns `text` takes on a terminal: two for a character beyond U+07FF (Chinese and the
-// full-width marks), one for any other.
-std::size_t terminal_width(std::string_view text);
 
 }  // namespace acfee

@@ -124,11 +124,11 @@ TableOutcome price_rows(const TableSource& input, TableSink& sink, TableProgress
   return outcome;
 }
 
-// The progress line, when asked for, is shown on `shown` and cleared before the run returns.
-TableOutcome price_table(const TableSource& input, TableSink& sink, std::ostream* shown) {
-  if (shown == nullptr) return price_rows(input, sink, nullptr);
+// The progress, when asked for, is told to `view`, which is finished before the run returns.
+TableOutcome price_table(const TableSource& input, TableSink& sink, TableProgressView* view) {
+  if (view == nullptr) return price_rows(input, sink, nullptr);
   TableProgress progress(
-      *shown, [] { return std::chrono::steady_clock::now(); }, input.size,
+      *view, [] { return std::chrono::steady_clock::now(); }, input.size,
       [&input] { return input.size > 0 ? position_in(input.stream, input.size) : 0; });
   TableOutcome outcome = price_rows(input, sink, &progress);
   progress.finish();
@@ -137,7 +137,7 @@ TableOutcome price_table(const TableSource& input, TableSink& sink, std::ostream
 
 // The table priced into `priced`, and with --sheet each plant's sheet beside it.
 TableOutcome price_with_sheets(const TableSource& input, const TableRequest& request,
-                               TableSink& priced, std::ostream* progress) {
+                               TableSink& priced, TableProgressView* progress) {
   if (!request.calculation_sheets) return price_table(input, priced, progress);
   PlantSheets sheets(priced, *request.calculation_sheets,
                      request.calculation_sheets_made_on.value_or(local_today()));

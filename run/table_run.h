@@ -11,6 +11,7 @@
 
 #include "model/table_language.h"
 #include "run/run_problem.h"
+#include "run/table_progress.h"
 #include "run/table_request.h"
 #include "run/table_summary.h"
 
@@ -27,12 +28,12 @@ struct TableOutcome {
   [[nodiscard]] bool all_priced() const { return !failure && (!summary || summary->all_priced()); }
 };
 
-// Where the priced rows go when no file is named, and where the progress line is shown (none:
-// no progress line).
+// Where the priced rows go when no file is named, and who is told how far the run has come
+// (none: nobody).
 struct TableStreams {
   std::istream& in;  // standard input, for "-"
   std::ostream& out;
-  std::ostream* progress = nullptr;
+  TableProgressView* progress = nullptr;
 };
 
 // The table run `request` asks for: priced into --output's file, or as CSV without a

@@ -1,21 +1,20 @@
 #pragma once
-// The line a table run ends with on standard error, in the table's language: how many rows were
-// priced, rejected, without a result and malformed, and the lines of the first rows without
-// figures, so a run whose table goes to a file still says how it went.
+// The counts a table run ends with: how many rows were priced, rejected, without a result and
+// malformed, and the lines of the first rows without figures. A front end words them (acfee-calc
+// as its last line on standard error, in the table's language).
 
 #include <array>
 #include <cstddef>
-#include <string>
+#include <span>
 #include <vector>
 
-#include "run/columns.h"
 #include "run/table_rows.h"
 
 namespace acfee {
 
 class TableSummary {
  public:
-  // How many of the rows without figures the line names.
+  // How many of the rows without figures are named.
   static constexpr std::size_t lines_named = 5;
 
   // One more row, with its result and the line (or worksheet row) it starts on. Inline: it runs
@@ -28,17 +27,17 @@ class TableSummary {
   }
 
   [[nodiscard]] std::size_t rows() const;
+  [[nodiscard]] std::size_t count(RowResult result) const;
   // True when every row has its figures.
   [[nodiscard]] bool all_priced() const;
-  // "acfee-calc: 8 rows: 3 priced, 2 rejected, 1 without a result, 2 malformed; rows without
-  // figures: lines 6, 7, 8, 9, 10 and 3 more", or the same in Chinese. No line end.
-  [[nodiscard]] std::string line(TableLanguage language) const;
+  // The rows without figures, beyond those whose lines are named.
+  [[nodiscard]] std::size_t lines_not_named() const;
+  // The lines of the first rows without figures, at most lines_named of them.
+  [[nodiscard]] std::span<const std::size_t> first_lines() const { return first_lines_; }
 
  private:
-  [[nodiscard]] std::size_t count(RowResult result) const;
-
   std::array<std::size_t, 4> counts_{};
-  std::vector<std::size_t> first_lines_;  // of the rows without figures, at most lines_named
+  std::vector<std::size_t> first_lines_;
 };
 
 }  // namespace acfee

@@ -14,15 +14,15 @@
 namespace acfee {
 namespace {
 
-// Fonts by family name only: 宋体 where it is installed, otherwise the CJK fonts the wizard falls
-// back to. The page prints on A4 portrait; no row, block or the chart is split by a page break,
-// and each plant's sheet after the first starts on a page of its own.
-constexpr std::string_view style = R"(
+using html::cell;
+using html::escaped;
+
+// The page prints on A4 portrait; no row, block or the chart is split by a page break, and each
+// plant's sheet after the first starts on a page of its own.
+constexpr std::string_view page_size = R"(
 @page { size: A4 portrait; margin: 13mm 14mm; }
-html { font-family: "宋体", "AR PL UMing CN", "AR PL UMing TW", "AR PL UMing HK",
-  "Noto Serif CJK SC", "Noto Sans CJK SC", "WenQuanYi Zen Hei", "WenQuanYi Micro Hei",
-  "Droid Sans Fallback", serif; font-size: 9.5pt; line-height: 1.3; color: #000;
-  background: #fff; }
+)";
+constexpr std::string_view rules = R"(
 body { margin: 0 auto; max-width: 182mm; padding: 0 2mm; }
 h1 { font-size: 16pt; text-align: center; margin: 0 0 1mm; letter-spacing: 0.1em; }
 .plant { text-align: center; font-size: 11pt; margin: 0 0 2mm; }
@@ -53,13 +53,8 @@ tr.explain td { font-size: 8.5pt; border-top-style: dotted; }
 .sheet + .sheet, .without { break-before: page; page-break-before: always; }
 )";
 
-std::string escaped(std::string_view text) {
-  return html_escaped(text);
-}
-
-std::string cell(std::string_view text, std::string_view css_class = "") {
-  return (css_class.empty() ? "<td>" : "<td class=\"" + std::string(css_class) + "\">") +
-         escaped(text) + "</td>";
+std::string style() {
+  return std::string(page_size) + html::page_rule("9.5pt", "1.3") + std::string(rules);
 }
 
 // A typed text, blanks and all; an empty field says so.
@@ -229,10 +224,9 @@ std::string signature_lines(std::chrono::year_month_day made_on) {
 }
 
 std::string document_start(std::string_view plant_name) {
-  const std::string name = escaped(plant_name);
-  return "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-         escaped(sheet_title) + (name.empty() ? "" : " — " + name) + "</title>\n<style>" +
-         std::string(style) + "</style>\n</head>\n<body>\n";
+  const std::string title =
+      std::string(sheet_title) + (plant_name.empty() ? "" : " — " + std::string(plant_name));
+  return html::document_start(title, style());
 }
 
 }  // namespace
@@ -290,7 +284,7 @@ std::string no_rows_for_sheets() {
 }
 
 std::string sheets_end() {
-  return "</body>\n</html>\n";
+  return html::document_end();
 }
 
 }  // namespace acfee

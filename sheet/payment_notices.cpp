@@ -13,15 +13,17 @@
 namespace acfee {
 namespace {
 
+using html::cell;
+using html::escaped;
+using html::header_cell;
+
 // Two notices to an A4 page, so that a printed page cuts in two: each is at most half the
 // printable height and is never split, a page ends after every second one, and the browser moves
 // a notice that does not fit whole to the next page.
-constexpr std::string_view style = R"(
+constexpr std::string_view page_size = R"(
 @page { size: A4 portrait; margin: 10mm 14mm; }
-html { font-family: "宋体", "AR PL UMing CN", "AR PL UMing TW", "AR PL UMing HK",
-  "Noto Serif CJK SC", "Noto Sans CJK SC", "WenQuanYi Zen Hei", "WenQuanYi Micro Hei",
-  "Droid Sans Fallback", serif; font-size: 9pt; line-height: 1.25; color: #000;
-  background: #fff; }
+)";
+constexpr std::string_view rules = R"(
 body { margin: 0 auto; max-width: 182mm; padding: 0 2mm; }
 .notice { break-inside: avoid; page-break-inside: avoid; border: 0.8pt solid #000;
   padding: 2.5mm 3mm; margin: 0 0 5mm; }
@@ -47,18 +49,8 @@ tr { break-inside: avoid; page-break-inside: avoid; }
 .explain { font-size: 8.5pt; }
 )";
 
-std::string escaped(std::string_view text) {
-  return html_escaped(text);
-}
-
-std::string cell(std::string_view text, std::string_view css_class = "") {
-  return (css_class.empty() ? "<td>" : "<td class=\"" + std::string(css_class) + "\">") +
-         escaped(text) + "</td>";
-}
-
-std::string header_cell(std::string_view text, std::string_view css_class = "") {
-  return (css_class.empty() ? "<th>" : "<th class=\"" + std::string(css_class) + "\">") +
-         escaped(text) + "</th>";
+std::string style() {
+  return std::string(page_size) + html::page_rule("9pt", "1.25") + std::string(rules);
 }
 
 // A caption as a column's heading, without the closing "：" it has beside a field.
@@ -202,7 +194,7 @@ NoticesParts payment_notices_parts(const NoticesHeading& heading, const BillFees
   NoticesParts parts;
   parts.title = std::string(notice_title) + " — " + month_caption(heading.month) +
                 (heading.plant_name.empty() ? "" : " — " + heading.plant_name);
-  parts.style = style;
+  parts.style = style();
   for (const Bill& bill : bills) {
     if (bill.issued()) parts.notices.push_back(notice(heading, fees, bill));
   }
@@ -214,12 +206,10 @@ NoticesParts payment_notices_parts(const NoticesHeading& heading, const BillFees
 }
 
 std::string notices_page(const NoticesParts& parts) {
-  std::string html = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
-  html += "<title>" + escaped(parts.title) + "</title>\n";
-  html += "<style>" + std::string(parts.style) + "</style>\n</head>\n<body>\n";
-  for (const std::string& notice : parts.notices) html += notice;
-  for (const std::string& section : parts.closing) html += section;
-  return html + "</body>\n</html>\n";
+  std::string page = html::document_start(parts.title, parts.style);
+  for (const std::string& notice : parts.notices) page += notice;
+  for (const std::string& section : parts.closing) page += section;
+  return page + html::document_end();
 }
 
 std::string payment_notices(const NoticesHeading& heading, const BillFees& fees,

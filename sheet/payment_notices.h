@@ -30,7 +30,7 @@ inline constexpr std::string_view notice_title = "中央空调费用缴费通知
 // and each closing section is an HTML fragment that the page holds as it is, in this order.
 struct NoticesParts {
   std::string title;                 // the page's title, unescaped
-  std::string_view style;            // the page's style sheet
+  std::string style;                 // the page's style sheet
   std::vector<std::string> notices;  // one a bill issued
   std::vector<std::string> closing;  // the bills not issued (when any), then the settlement
 };

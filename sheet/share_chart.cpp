@@ -60,7 +60,7 @@ double y_of(double fee, const FeeAxis& axis) {
 std::string text(double x, double y, std::string_view anchor, std::string_view content,
                  std::string_view extra = "") {
   return "<text x=\"" + coordinate(x) + "\" y=\"" + coordinate(y) + "\" text-anchor=\"" +
-         std::string(anchor) + "\"" + std::string(extra) + ">" + html_escaped(content) +
+         std::string(anchor) + "\"" + std::string(extra) + ">" + html::escaped(content) +
          "</text>\n";
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // For the start-up benchmark: watches the application from outside the windows and, once the
 // first window has been painted, prints "painted RESIDENT_KIB" on standard output and ends the
-// process at once. The shipped wizard knows nothing of this; the benchmark's own copy of the
-// program start installs it.
+// process at once. The shipped wizard knows nothing of this; the benchmark installs it before it
+// starts the wizard as acfee does.
 
 namespace acfee::bench {
 

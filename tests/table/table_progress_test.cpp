@@ -1,5 +1,6 @@
-// The progress line over a clock the test turns: shown no more than ten times a second, looked
-// at only every so many rows, written over in place, cleared at the end, in the table's language.
+// The progress of a table run over a clock the test turns, as acfee-calc's line shows it: shown
+// no more than ten times a second, looked at only every so many rows, written over in place,
+// cleared at the end, in the table's language.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "cli/table_lines.h"
+#include "cli/progress_line.h"
 #include "run/table_progress.h"
 
 namespace acfee {
@@ -26,7 +29,8 @@ constexpr std::size_t every = TableProgress::rows_between_looks;
 TEST(TableProgress, ShowsAtMostTenTimesASecond) {
   TurnedClock time;
   std::ostringstream out;
-  TableProgress progress(out, time.clock());
+  ProgressLine line(out);
+  TableProgress progress(line, time.clock());
   for (std::size_t rows = 1; rows <= 10 * every; ++rows) {
     if (rows % every == 0) time.now += 40ms;  // 100 ms passes only at every third look
     progress.rows_done(rows);
@@ -41,7 +45,8 @@ TEST(TableProgress, ShowsAtMostTenTimesASecond) {
 TEST(TableProgress, LooksAtTheClockOnlyEverySoManyRows) {
   std::size_t looks = 0;
   std::ostringstream out;
-  TableProgress progress(out, [&] {
+  ProgressLine line(out);
+  TableProgress progress(line, [&] {
     ++looks;
     return std::chrono::steady_clock::time_point{};
   });
@@ -53,7 +58,8 @@ TEST(TableProgress, AFileShowsTheShareReadAndTheLineIsClearedAtTheEnd) {
   TurnedClock time;
   std::ostringstream out;
   std::uintmax_t read = 0;
-  TableProgress progress(out, time.clock(), 2000, [&] { return read; });
+  ProgressLine line(out);
+  TableProgress progress(line, time.clock(), 2000, [&] { return read; });
   read = 1500;
   time.now += 2500ms;
   progress.rows_done(every);
@@ -77,21 +83,33 @@ TEST(TableProgress, AFileShowsTheShareReadAndTheLineIsClearedAtTheEnd) {
 TEST(TableProgress, NothingShownNothingCleared) {
   TurnedClock time;
   std::ostringstream out;
-  TableProgress progress(out, time.clock());
+  ProgressLine line(out);
+  TableProgress progress(line, time.clock());
   progress.rows_done(every);  // no time has passed
   progress.finish();
   EXPECT_EQ(out.str(), "");
 }
 
 TEST(TableProgress, SpeaksTheTablesLanguage) {
+  EXPECT_EQ(progress_line_of({1000, 2s, 50, 100, TableLanguage::chinese}),
+            "acfee-calc: 已处理 1000 行，每秒 500 行，已用 2.0 秒，已读 50%");
+  EXPECT_EQ(progress_line_of({1000, 2s, 150, 100, TableLanguage::english}),
+            "acfee-calc: 1000 rows, 500 rows/s, 2.0 s, 100% read");
+}
+
+TEST(TableProgress, TheLanguageIsTheHeadersOnceItIsRead) {
   TurnedClock time;
   std::ostringstream out;
-  TableProgress progress(out, time.clock(), 100);
+  ProgressLine line(out);
+  TableProgress progress(line, time.clock());
+  time.now += 1s;
+  progress.rows_done(every);
   progress.set_language(TableLanguage::chinese);
-  EXPECT_EQ(progress.text(1000, 2s, 50),
-            "acfee-calc: 已处理 1000 行，每秒 500 行，已用 2.0 秒，已读 50%");
-  progress.set_language(TableLanguage::english);
-  EXPECT_EQ(progress.text(1000, 2s, 150), "acfee-calc: 1000 rows, 500 rows/s, 2.0 s, 100% read");
+  time.now += 1s;
+  progress.rows_done(2 * every);
+  EXPECT_EQ(out.str(),
+            "\racfee-calc: 256 rows, 256 rows/s, 1.0 s\racfee-calc: 已处理 512 行，每秒 256 "
+            "行，已用 2.0 秒");
 }
 
 TEST(TerminalWidth, ChineseTakesTwoColumns) {

@@ -1,9 +1,11 @@
-// The summary line a table run ends with, in both languages.
+// The summary line a table run ends with, counted by the run and worded by acfee-calc, in both
+// languages.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "cli/table_lines.h"
 #include "run/table_summary.h"
 
 namespace acfee {
@@ -47,8 +49,8 @@ TEST(TableSummary, CountsEachResultAndNamesTheFirstLinesWithoutFigures) {
        "2、3、4、7、9 行，另有 2 行"},
   };
   for (const auto& [summary, english, chinese] : cases) {
-    EXPECT_EQ(summary.line(TableLanguage::english), english);
-    EXPECT_EQ(summary.line(TableLanguage::chinese), chinese);
+    EXPECT_EQ(summary_line_of(summary, TableLanguage::english), english);
+    EXPECT_EQ(summary_line_of(summary, TableLanguage::chinese), chinese);
     EXPECT_EQ(summary.all_priced(), english.find("without figures") == std::string::npos);
   }
 }
