@@ -50,14 +50,6 @@ const QString plant_table_key = QStringLiteral("files/plant-table");
 const QString folder_key = QStringLiteral("folder");
 const QString table_filter = QStringLiteral("表格 (*.csv *.xlsx);;所有文件 (*)");
 
-// A text box with its caption, which screen readers read as its name.
-QLabel* caption_for(const QString& text, QWidget* control) {
-  auto* caption = new QLabel(text);
-  caption->setBuddy(control);
-  control->setAccessibleName(accessible_caption(text));
-  return caption;
-}
-
 QTableView* table_view(QAbstractItemModel* model, const QString& name) {
   auto* view = new QTableView;
   view->setModel(model);

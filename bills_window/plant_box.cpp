@@ -16,14 +16,6 @@ namespace acfee::bills {
 
 namespace {
 
-// A caption beside its control, which screen readers then name by it.
-QLabel* caption_for(const QString& text, QWidget* control) {
-  auto* caption = new QLabel(text);
-  caption->setBuddy(control);
-  control->setAccessibleName(accessible_caption(text));
-  return caption;
-}
-
 constexpr BaseFeeMode basis_at[] = {BaseFeeMode::ByEnergy, BaseFeeMode::ByArea};
 
 }  // namespace

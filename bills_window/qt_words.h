@@ -1,6 +1,8 @@
 #pragma once
-// The window's texts are the core's UTF-8 strings shown through Qt.
+// The window's texts are the core's UTF-8 strings shown through Qt, and its captions name their
+// controls.
 
+#include <QLabel>
 #include <QRegularExpression>
 #include <QString>
 
@@ -21,6 +23,15 @@ inline std::string utf8_of(const QString& text) {
 inline QString accessible_caption(QString caption) {
   static const QRegularExpression access_key(QStringLiteral("\\(&.\\)"));
   return caption.remove(access_key).remove(QStringLiteral("："));
+}
+
+// A caption beside its control, which screen readers then name by it; its access key moves the
+// focus there.
+inline QLabel* caption_for(const QString& text, QWidget* control) {
+  auto* caption = new QLabel(text);
+  caption->setBuddy(control);
+  control->setAccessibleName(accessible_caption(text));
+  return caption;
 }
 
 }  // namespace acfee::bills
