@@ -32,7 +32,7 @@ std::variant<Int128, std::string> plant_cost_fen(const PlantCostTexts& texts) {
   return *fen;
 }
 
-Settlement settle(std::span<const Bill> bills, Int128 plant_cost_fen) {
+Settlement settle(std::span<const Bill> bills, std::optional<Int128> cost_fen) {
   Settlement settlement;
   Int128 kwh_billionths = 0;
   for (const Bill& bill : bills) {
@@ -46,14 +46,17 @@ Settlement settle(std::span<const Bill> bills, Int128 plant_cost_fen) {
     kwh_billionths += bill.kwh_billionths;
   }
   settlement.grand_total = settlement.base_total + settlement.usage_total;
+  settlement.kwh_equivalent =
+      divide_rounded(kwh_billionths, power_of_ten(kwh_equivalent_scale - 3));
+  settlement.cost_known = cost_fen.has_value();
+  if (!cost_fen) return settlement;
+  const Int128 plant_cost_fen = *cost_fen;
   settlement.plant_cost = plant_cost_fen;
   settlement.difference = settlement.grand_total - plant_cost_fen;
   if (plant_cost_fen != 0) {
     // difference ÷ cost × 100, in hundredths of a percent.
     settlement.difference_percent = divide_rounded(settlement.difference * 10'000, plant_cost_fen);
   }
-  settlement.kwh_equivalent =
-      divide_rounded(kwh_billionths, power_of_ten(kwh_equivalent_scale - 3));
   if (kwh_billionths != 0) {
     // (cost - base) fen ÷ kWh billionths is yuan per kWh times 10^7; four decimals want 10^4.
     settlement.break_even_usage_fee =

@@ -40,6 +40,7 @@ struct Settlement {
   Int128 base_total = 0;
   Int128 usage_total = 0;
   Int128 grand_total = 0;
+  bool cost_known = true;  // false for fees typed in without a plant: then no figure of the cost
   Int128 plant_cost = 0;
   Int128 difference = 0;                       // grand total less the cost
   std::optional<Int128> difference_percent;    // hundredths of a percent; none when the cost is 0
@@ -48,9 +49,10 @@ struct Settlement {
                                                // without usage
 };
 
-// The settlement of `bills` against the cost. The break-even usage fee is what the month's
-// kWh-equivalents would have had to be charged to cover the cost after the base amounts billed:
-// (cost - base total) ÷ kWh-equivalents, from the exact sum of the kWh-equivalents.
-Settlement settle(std::span<const Bill> bills, Int128 plant_cost_fen);
+// The settlement of `bills` against the cost, or without one (the totals alone). The break-even
+// usage fee is what the month's kWh-equivalents would have had to be charged to cover the cost
+// after the base amounts billed: (cost - base total) ÷ kWh-equivalents, from the exact sum of the
+// kWh-equivalents.
+Settlement settle(std::span<const Bill> bills, std::optional<Int128> plant_cost_fen);
 
 }  // namespace acfee

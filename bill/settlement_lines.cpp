@@ -15,9 +15,19 @@ std::optional<std::string> optional_text(const std::optional<Int128>& value, int
   return fixed_text(*value, decimals);
 }
 
-}  // namespace
+// The lines of the figures that need the cost, when there is none: "—" in their place.
+void without_cost(std::vector<SettlementLine>& lines) {
+  for (SettlementLine& line : lines) {
+    for (std::string_view name :
+         {"plant_cost", "difference", "difference_percent", "break_even_usage_fee"}) {
+      if (line.name != name) continue;
+      line.figure.reset();
+      line.none_text = "—";
+    }
+  }
+}
 
-std::vector<SettlementLine> settlement_lines(const Settlement& s) {
+std::vector<SettlementLine> all_lines(const Settlement& s) {
   return {
       line("bills_issued", "已开具账单", std::to_string(s.bills_issued), "份", FigureKind::count),
       line("bills_not_issued", "未开具账单", std::to_string(s.bills_not_issued), "份",
@@ -33,6 +43,14 @@ std::vector<SettlementLine> settlement_lines(const Settlement& s) {
       line("break_even_usage_fee", "保本使用费", optional_text(s.break_even_usage_fee, 4), "元/KWh",
            FigureKind::amount, "无（本月无用量）"),
   };
+}
+
+}  // namespace
+
+std::vector<SettlementLine> settlement_lines(const Settlement& s) {
+  std::vector<SettlementLine> lines = all_lines(s);
+  if (!s.cost_known) without_cost(lines);
+  return lines;
 }
 
 }  // namespace acfee

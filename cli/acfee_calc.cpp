@@ -3,17 +3,31 @@
 #include "calculator/calculate.h"
 #include "calculator/first_rejection.h"
 #include "cli/exit_status.h"
-#include "cli/messages.h"
 #include "cli/output.h"
 #include "cli/progress_line.h"
 #include "cli/request.h"
 #include "cli/run_outcomes.h"
+#include "messages/messages.h"
 #include "run/bill_run.h"
 #include "run/sheet_run.h"
 #include "run/table_run.h"
+#ifdef ACFEE_PDF_NOTICES
+#include "notices_pdf/notices_pdf.h"
+#endif
 
 namespace acfee {
 namespace {
+
+// The bills run as asked, with the PDF renderer this build has.
+BillsRequest bills_request(const CalculatorRequest& request) {
+  BillsRequest bills = request.bills;
+#ifdef ACFEE_PDF_NOTICES
+  bills.pdf_notices = [](const std::filesystem::path& file, const NoticesParts& parts) {
+    return write_notices_pdf(file, parts);
+  };
+#endif
+  return bills;
+}
 
 int report_no_result(const CalculatorRequest& request, const ShareNoResult& at, std::ostream& out,
                      std::ostream& err) {
@@ -62,7 +76,7 @@ int run_acfee_calc(int argc, const char* const* argv, std::istream& in, std::ost
   }
   if (request.bills.wanted()) {
     const bool bills_shown = !request.bills.output.has_value();
-    return show_bills_outcome(run_plant_bills(request.bills, request, request.json, in),
+    return show_bills_outcome(run_plant_bills(bills_request(request), request, request.json, in),
                               bills_shown, request.json, out, err);
   }
 

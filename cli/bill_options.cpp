@@ -39,8 +39,9 @@ void add_bill_options(CLI::App& app, BillsRequest& request) {
   app.add_option("--month", request.month, "the month billed, YYYY-MM")->group(bills_group);
   app.add_option("--notices", request.notices,
                  "also write the payment notices, an HTML page in Chinese to print (A4, two "
-                 "notices to a page), with the settlement at its end")
-      ->type_name("FILE.html")
+                 "notices to a page), with the settlement at its end; FILE.pdf writes them as "
+                 "PDF pages, the font embedded")
+      ->type_name("FILE.html|FILE.pdf")
       ->group(bills_group);
   app.add_flag("--bill-lines", request.bill_lines,
                "write the bills table with one row per item instead of one per user")

@@ -87,7 +87,7 @@ with a bad row gets no total: the bill is not issued, with each reason and its l
 --output FILE.csv|.xlsx|.jsonl writes the bills table: user, items, base_amount, usage_amount,
 total, total_in_words (Chinese capitals), status (issued, not_issued; 已开具, 未开具 under a
 header of captions), messages; with --bill-lines one row per item. --notices FILE.html writes
-the payment notices to print.
+the payment notices to print, --notices FILE.pdf the same notices as PDF pages.
 The settlement goes to standard output (one JSON object with --json): bills_issued,
 bills_not_issued, base_total, usage_total, grand_total, plant_cost, difference,
 difference_percent, kwh_equivalent, break_even_usage_fee. plant_cost is the model's cost for

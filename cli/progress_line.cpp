@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/messages.h"
+#include "cli/table_lines.h"
 
 namespace acfee {
 

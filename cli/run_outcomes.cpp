@@ -2,7 +2,8 @@
 
 #include "calculator/calculation_json.h"
 #include "cli/exit_status.h"
-#include "cli/messages.h"
+#include "cli/table_lines.h"
+#include "messages/messages.h"
 #include "run/bill_outputs.h"
 
 namespace acfee {

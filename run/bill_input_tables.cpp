@@ -51,7 +51,7 @@ std::optional<std::size_t> position_of(std::span<const MatchedColumn<BillColumn>
 }  // namespace
 
 std::variant<TableLanguage, std::string> read_usage_table(
-    const BillTableSource& source, const std::function<void(const UsageRow&)>& row) {
+    const BillTableSource& source, const std::function<bool(const UsageRow&)>& row) {
   std::vector<std::optional<std::size_t>> column_of_cell;  // the UsageColumn of each header cell
   std::optional<TableLanguage> language;
   std::string header_error;
@@ -85,8 +85,7 @@ std::variant<TableLanguage, std::string> read_usage_table(
         }
         usage.malformed =
             fault.empty() ? beyond_header(cells, column_of_cell.size()) : std::string(fault);
-        row(usage);
-        return true;
+        return row(usage);
       });
   if (error) return *error;
   if (!header_error.empty()) return source.name + ": " + header_error;

@@ -23,11 +23,12 @@ struct BillTableSource {
   std::string name;  // for messages
 };
 
-// Hands every usage row to `row` as it is read. Returns the bills table's header language (the
-// usage header's: Chinese when every column is named by its caption), or why the table cannot
+// Hands every usage row to `row` as it is read; `row` returning false stops the reading, which
+// then returns the language as if the table ended there. Returns the bills table's header language
+// (the usage header's: Chinese when every column is named by its caption), or why the table cannot
 // be read: its text, its header (an unknown or repeated column, no user column).
 std::variant<TableLanguage, std::string> read_usage_table(
-    const BillTableSource& source, const std::function<void(const UsageRow&)>& row);
+    const BillTableSource& source, const std::function<bool(const UsageRow&)>& row);
 
 // Every row of the models table, or why it cannot be read.
 std::variant<std::vector<ModelRow>, std::string> read_models_table(const BillTableSource& source);

@@ -1,5 +1,7 @@
 #include "run/bill_run.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -35,6 +37,10 @@ bool is_json_lines(std::string_view file) {
   return file.size() > 6 && lower_case_extension(file) == ".jsonl";
 }
 
+bool is_pdf(std::string_view file) {
+  return file.size() > 4 && lower_case_extension(file) == ".pdf";
+}
+
 std::string shown_name(const std::string& file) {
   return file == "-" ? "standard input" : file;
 }
@@ -45,6 +51,12 @@ std::optional<Problem> check_bill_outputs(const BillsRequest& request) {
     Problem problem{ProblemKind::bills_output_format};
     problem.file = *request.output;
     problem.role = FileRole::bills_table;
+    return problem;
+  }
+  if (request.notices && is_pdf(*request.notices) && !request.pdf_notices) {
+    Problem problem{ProblemKind::notices_format};
+    problem.file = *request.notices;
+    problem.role = FileRole::notices;
     return problem;
   }
   std::vector<NamedFile> outputs;
@@ -70,20 +82,37 @@ class InputTable {
     }
     stream_ = std::move(std::get<std::ifstream>(opened));
     source_.emplace(BillTableSource{stream_, true, file.name});
+    std::error_code unknown;
+    size_ = std::filesystem::file_size(path_from_utf8(file.name), unknown);
+    if (unknown) size_ = 0;
   }
   [[nodiscard]] const BillTableSource* source() const { return source_ ? &*source_ : nullptr; }
+  // The file's size, 0 for standard input or when unknown.
+  [[nodiscard]] std::uintmax_t size() const { return size_; }
+  // How far the file has been read, at most its size.
+  [[nodiscard]] std::uintmax_t bytes_read() {
+    if (size_ == 0) return 0;
+    const auto at = stream_.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+    if (at < 0) return 0;
+    return std::min<std::uintmax_t>(static_cast<std::uintmax_t>(at), size_);
+  }
   [[nodiscard]] const Problem& problem() const { return *problem_; }
 
  private:
   std::ifstream stream_;
   std::optional<BillTableSource> source_;
   std::optional<Problem> problem_;
+  std::uintmax_t size_ = 0;
 };
 
 bool keeps_lines(const BillsRequest& request, bool json) {
   const bool json_lines = request.output ? is_json_lines(*request.output) : json;
-  return request.bill_lines || request.notices || json_lines;
+  return request.keep_items || request.bill_lines || request.notices || json_lines;
 }
+
+// The rows between two calls of a run's progress: few enough to answer a cancel at once, many
+// enough to cost nothing.
+constexpr std::size_t rows_between_progress = 1024;
 
 // The models of `request` priced at the month's fees; those rejected noted.
 std::optional<Problem> price_month_models(const BillsRequest& request, std::istream& in,
@@ -127,23 +156,34 @@ std::variant<BilledMonth, Problem> bill_month(const BillsRequest& request, const
     return Problem(ProblemKind::fees_unusable, std::move(*why));
   }
   month.fees = std::move(std::get<BillFees>(fees));
-  auto cost = plant_cost_fen(plant.cost);
-  if (auto* why = std::get_if<std::string>(&cost)) {
-    return Problem(ProblemKind::fees_unusable, std::move(*why));
+  std::optional<Int128> cost_fen;
+  if (plant.cost) {
+    auto cost = plant_cost_fen(*plant.cost);
+    if (auto* why = std::get_if<std::string>(&cost)) {
+      return Problem(ProblemKind::fees_unusable, std::move(*why));
+    }
+    cost_fen = std::get<Int128>(cost);
   }
   if (auto problem = price_month_models(request, in, month, notes)) return std::move(*problem);
 
-  const InputTable usage_input({FileRole::usage_table, *request.bills}, in);
+  InputTable usage_input({FileRole::usage_table, *request.bills}, in);
   if (usage_input.source() == nullptr) return usage_input.problem();
   BillAssembly assembly(month.models, month.fees, keeps_lines(request, json));
-  auto language = read_usage_table(*usage_input.source(),
-                                   [&assembly](const UsageRow& row) { assembly.add(row); });
+  std::size_t rows = 0;
+  bool stopped = false;
+  auto language = read_usage_table(*usage_input.source(), [&](const UsageRow& row) {
+    assembly.add(row);
+    if (!request.progress || ++rows % rows_between_progress != 0) return true;
+    stopped = !request.progress(rows, usage_input.bytes_read(), usage_input.size());
+    return !stopped;
+  });
+  if (stopped) return Problem(ProblemKind::cancelled);
   if (auto* why = std::get_if<std::string>(&language)) {
     return Problem(ProblemKind::bill_table_unreadable, std::move(*why));
   }
   month.language = std::get<TableLanguage>(language);
   month.bills = std::move(assembly).finish();
-  month.settlement = settle(month.bills, std::get<Int128>(cost));
+  month.settlement = settle(month.bills, cost_fen);
   return month;
 }
 
@@ -176,19 +216,29 @@ void note_not_issued(const BilledMonth& month, const std::string& table,
   }
 }
 
+// The notices to `file`, a temporary: a PDF when their name ends in .pdf, else the HTML page.
+std::string write_notices_file(const BillsRequest& request, const BilledMonth& month,
+                               BillMonth billed_month, const std::filesystem::path& file) {
+  const NoticesParts parts = payment_notices_parts(NoticesHeading{request.plant_name, billed_month},
+                                                   month.fees, month.bills, month.settlement);
+  if (is_pdf(*request.notices)) {
+    const std::string why = request.pdf_notices(file, parts);
+    return why.empty() ? why : "cannot write " + *request.notices + ": " + why;
+  }
+  std::ofstream stream(file, std::ios::binary);
+  stream << notices_page(parts);
+  stream.close();
+  return stream.fail() ? "cannot write " + *request.notices : "";
+}
+
 // The notices first, kept beside their name until the bills table is in place too.
 std::optional<Problem> write_outputs(const BillsRequest& request, const BilledMonth& month,
                                      BillMonth billed_month, std::vector<std::string>& written) {
   std::optional<OutputFile> notices;
   if (request.notices) {
     notices.emplace(path_from_utf8(*request.notices));
-    std::ofstream stream(notices->temporary(), std::ios::binary);
-    stream << payment_notices(NoticesHeading{request.plant_name, billed_month}, month.fees,
-                              month.bills, month.settlement);
-    stream.close();
-    if (stream.fail()) {
-      return Problem(ProblemKind::output_not_written, "cannot write " + *request.notices);
-    }
+    std::string why = write_notices_file(request, month, billed_month, notices->temporary());
+    if (!why.empty()) return Problem(ProblemKind::output_not_written, std::move(why));
   }
   if (request.output) {
     std::string why = write_bills_file(*request.output, month, request.bill_lines);
@@ -237,6 +287,21 @@ BillsOutcome run_bills(const BillsRequest& request, const BillsPlant& plant, boo
     return outcome;
   }
   outcome.month = std::move(month);
+  return outcome;
+}
+
+BillsOutcome save_billed_month(const BillsRequest& request, const BilledMonth& month) {
+  const auto billed_month = parse_bill_month(request.month);
+  if (!billed_month) {
+    Problem problem{ProblemKind::month_not_a_month};
+    problem.found = request.month;
+    return failed(std::move(problem));
+  }
+  if (auto problem = check_bill_outputs(request)) return failed(std::move(*problem));
+  BillsOutcome outcome;
+  if (auto problem = write_outputs(request, month, *billed_month, outcome.written)) {
+    outcome.failure = std::move(problem);
+  }
   return outcome;
 }
 

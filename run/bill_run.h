@@ -54,6 +54,11 @@ struct BillsOutcome {
 [[nodiscard]] BillsOutcome run_bills(const BillsRequest& request, const BillsPlant& plant,
                                      bool json, std::istream& in);
 
+// Writes the files `request` asks for (its bills table and notices) from a month billed already
+// from the tables it names, under the same rules and in the same bytes as run_bills writes them.
+// The outcome has what was written, or the problem that stopped it; no notes and no month.
+[[nodiscard]] BillsOutcome save_billed_month(const BillsRequest& request, const BilledMonth& month);
+
 // Writes the usage or the models template to its file, or to `out` when none is named.
 [[nodiscard]] BillsOutcome run_bill_template(const BillsRequest& request, std::ostream& out);
 

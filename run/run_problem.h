@@ -1,6 +1,6 @@
 #pragma once
-// What went wrong in a run, as data: a front end words it (cli/messages.h holds acfee-calc's
-// English), so that another front end, or another language, can show the same outcome.
+// What went wrong in a run, as data: a front end words it (messages/messages.h holds the
+// fronts' catalogues), so that another front end, or another language, can show the same outcome.
 
 #include <cstddef>
 #include <string>
@@ -43,6 +43,8 @@ enum class ProblemKind {
   models_unpriced,        // the models table `file`: `reason`
   model_rejected,         // `file`, `line`: the model `found` rejected: `reason`
   bill_not_issued,        // `file`: the bill of the user `found` is not issued: `reason`
+  notices_format,         // `file`, the notices, is a PDF and no PDF renderer was given
+  cancelled,              // the front end stopped the run; nothing was written
   // A single plant's sheet.
   sheet_not_written,  // the calculation sheet `file`: `reason`
 };

@@ -1,5 +1,7 @@
 #include "run/sheet_run.h"
 
+#include "calculator/calculate.h"
+#include "calculator/first_rejection.h"
 #include "run/file_rules.h"
 #include "run/sheet_file.h"
 #include "sheet/calculation_sheet.h"
@@ -44,6 +46,26 @@ SheetRunOutcome run_sheet_requests(const PlantRequest& request, const SheetReque
     return problem;
   }
   return sweep;
+}
+
+std::optional<Problem> run_plant_sheet(const PlantRequest& request, const SheetRequest& sheet) {
+  if (const auto rejection = first_rejection(request)) {
+    Problem problem{ProblemKind::plant_rejected};
+    problem.column_name = rejection->option;
+    problem.page = rejection->page;
+    problem.reason = rejection->message;
+    return problem;
+  }
+  const auto calculation = calculate(request);
+  if (const auto* reason = std::get_if<NoResult>(&calculation)) {
+    return Problem(ProblemKind::plant_without_result, std::string(no_result_message(*reason)));
+  }
+  const auto outcome = run_sheet_requests(request, sheet, std::get<Calculation>(calculation));
+  if (const auto* problem = std::get_if<Problem>(&outcome)) return *problem;
+  if (const auto* at = std::get_if<ShareNoResult>(&outcome)) {
+    return Problem(ProblemKind::plant_without_result, std::string(no_result_message(at->reason)));
+  }
+  return std::nullopt;
 }
 
 }  // namespace acfee

@@ -2,6 +2,7 @@
 // What a run adds to a plant whose figures are computed: its fees at the metered shares asked
 // for, and the calculation sheet written to its file.
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -22,5 +23,11 @@ using SheetRunOutcome = std::variant<std::vector<ShareFigures>, ShareNoResult, P
 [[nodiscard]] SheetRunOutcome run_sheet_requests(const PlantRequest& request,
                                                  const SheetRequest& sheet,
                                                  const Calculation& calculation);
+
+// The calculation sheet of a plant alone (a front end's 保存核算单…): the plant's fields checked
+// and computed as a single run does, then the sheet written as run_sheet_requests writes it.
+// The problem that stopped it, or nothing.
+[[nodiscard]] std::optional<Problem> run_plant_sheet(const PlantRequest& request,
+                                                     const SheetRequest& sheet);
 
 }  // namespace acfee

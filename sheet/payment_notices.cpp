@@ -189,17 +189,32 @@ std::string settlement_section(const Settlement& settlement) {
 
 }  // namespace
 
+NoticesParts payment_notices_parts(const NoticesHeading& heading, const BillFees& fees,
+                                   std::span<const Bill> bills, const Settlement& settlement) {
+  NoticesParts parts;
+  parts.title = std::string(notice_title) + " — " + month_caption(heading.month) +
+                (heading.plant_name.empty() ? "" : " — " + heading.plant_name);
+  parts.style = style();
+  for (const Bill& bill : bills) {
+    if (bill.issued()) parts.notices.push_back(notice(heading, fees, bill));
+  }
+  if (std::string section = not_issued_section(bills); !section.empty()) {
+    parts.closing.push_back(std::move(section));
+  }
+  parts.closing.push_back(settlement_section(settlement));
+  return parts;
+}
+
+std::string notices_page(const NoticesParts& parts) {
+  std::string page = html::document_start(parts.title, parts.style);
+  for (const std::string& notice : parts.notices) page += notice;
+  for (const std::string& section : parts.closing) page += section;
+  return page + html::document_end();
+}
+
 std::string payment_notices(const NoticesHeading& heading, const BillFees& fees,
                             std::span<const Bill> bills, const Settlement& settlement) {
-  const std::string title = std::string(notice_title) + " — " + month_caption(heading.month) +
-                            (heading.plant_name.empty() ? "" : " — " + heading.plant_name);
-  std::string page = html::document_start(title, style());
-  for (const Bill& bill : bills) {
-    if (bill.issued()) page += notice(heading, fees, bill);
-  }
-  page += not_issued_section(bills);
-  page += settlement_section(settlement);
-  return page + html::document_end();
+  return notices_page(payment_notices_parts(heading, fees, bills, settlement));
 }
 
 }  // namespace acfee

@@ -9,6 +9,8 @@
 
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "bill/bill.h"
 #include "bill/bill_month.h"
@@ -23,6 +25,22 @@ struct NoticesHeading {
 };
 
 inline constexpr std::string_view notice_title = "中央空调费用缴费通知单";
+
+// The page's parts, for a renderer that lays out pages of its own (the PDF notices): each notice
+// and each closing section is an HTML fragment that the page holds as it is, in this order.
+struct NoticesParts {
+  std::string title;                 // the page's title, unescaped
+  std::string style;                 // the page's style sheet
+  std::vector<std::string> notices;  // one a bill issued
+  std::vector<std::string> closing;  // the bills not issued (when any), then the settlement
+};
+
+// Precondition: the bills were assembled keeping their lines.
+NoticesParts payment_notices_parts(const NoticesHeading& heading, const BillFees& fees,
+                                   std::span<const Bill> bills, const Settlement& settlement);
+
+// The page of the parts: the same bytes as payment_notices of what they were made from.
+std::string notices_page(const NoticesParts& parts);
 
 // Precondition: the bills were assembled keeping their lines.
 std::string payment_notices(const NoticesHeading& heading, const BillFees& fees,

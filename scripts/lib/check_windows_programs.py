@@ -20,6 +20,7 @@ ASM_V1 = "{urn:schemas-microsoft-com:asm.v1}"
 PROGRAMS = {
     "acfee.exe": (None, False),  # described by the product's title
     "acfee-calc.exe": ("中央空调收费计算器（命令行）", True),
+    "acfee-bills.exe": ("中央空调月度收费", True),
 }
 
 

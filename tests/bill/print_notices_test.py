@@ -5,6 +5,10 @@ total in figures and in capitals, at most two notices to an A4 page; the bills n
 settlement come after the notices.
 
     print_notices_test.py ACFEE_CALC PRINT_TO_PDF WORK_DIR
+
+With PRINT_TO_PDF "--notices-pdf" acfee-calc writes the PDF itself (--notices FILE.pdf); then
+also every font is embedded, the bills not issued and the settlement each stand on pages without
+a notice, and the first page, rendered by pdftoppm, is not blank.
 """
 
 import csv
@@ -53,13 +57,15 @@ def main():
                          "low-hours", "metered-kwh", "installed-kw", "area"])
         writer.writerows(usage_rows())
     page, pdf, bills = work / "notices.html", work / "notices.pdf", work / "bills.csv"
+    own_pdf = print_to_pdf == "--notices-pdf"
     run = subprocess.run([calc, *PLANT, "--bills", str(work / "usage.csv"),
                           "--fan-coil-models", str(work / "models.csv"), "--month", "2026-07",
                           "--plant-name", "示例大厦", "--output", str(bills),
-                          "--notices", str(page)], capture_output=True)
+                          "--notices", str(pdf if own_pdf else page)], capture_output=True)
     if run.returncode != 2:
         fail("acfee-calc ended with %d, not 2: %s" % (run.returncode, run.stderr.decode()))
-    subprocess.run([print_to_pdf, str(page), str(pdf)], check=True)
+    if not own_pdf:
+        subprocess.run([print_to_pdf, str(page), str(pdf)], check=True)
 
     info = subprocess.run(["pdfinfo", "-f", "1", "-l", "999", str(pdf)], capture_output=True,
                           text=True, check=True).stdout
@@ -106,7 +112,29 @@ def main():
             fail("the page lacks %r" % wanted)
     if "本月结算" not in ending:
         fail("the settlement is not at the end")
+    if own_pdf:
+        check_own_pdf(pdf, texts, work)
     print("ok: %d notices on %d A4 pages, each whole with its total" % (len(issued), pages))
+
+
+def check_own_pdf(pdf, texts, work):
+    """What acfee-calc's own PDF adds: fonts embedded, the closing sections on pages of their
+    own, pages that show something."""
+    fonts = subprocess.run(["pdffonts", str(pdf)], capture_output=True, text=True,
+                           check=True).stdout.splitlines()[2:]
+    if not fonts or any(line.split()[-5] != "yes" for line in fonts):
+        fail("a font is not embedded: %s" % fonts)
+    for wanted in ("未开具的账单", "本月结算"):
+        pages = [n for n, text in enumerate(texts) if wanted in text]
+        if not pages or any("中央空调费用缴费通知单" in texts[n] for n in pages):
+            fail("%r is not on a page of its own: pages %s" % (wanted, [n + 1 for n in pages]))
+    subprocess.run(["pdftoppm", "-r", "40", "-gray", "-f", "1", "-l", "1", str(pdf),
+                    str(work / "page")], check=True)
+    image = next(work.glob("page*.pgm")).read_bytes()
+    # A binary PGM: the header's three lines, then a byte a pixel; text makes dark pixels.
+    pixels = image.split(b"\n", 3)[3]
+    if sum(1 for byte in pixels if byte < 128) < 500:
+        fail("the first page is blank")
 
 
 if __name__ == "__main__":

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "cli/messages.h"
+#include "cli/table_lines.h"
 #include "cli/progress_line.h"
 #include "run/table_progress.h"
 

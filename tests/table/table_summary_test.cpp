@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cli/messages.h"
+#include "cli/table_lines.h"
 #include "run/table_summary.h"
 
 namespace acfee {

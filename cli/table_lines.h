@@ -1,18 +1,15 @@
 #pragma once
-// acfee-calc's words for what a run met: one catalogue, keyed by the problem's kind, so that
-// every run says a like problem alike; and the lines a table run shows, in the table's language.
+// The lines a table run shows on acfee-calc's standard error, in the table's language: its
+// summary at the end and its progress while it runs. A problem's words are the catalogue's
+// (messages/messages.h).
 
 #include <string>
 
 #include "model/table_language.h"
-#include "run/run_problem.h"
 #include "run/table_progress.h"
 #include "run/table_summary.h"
 
 namespace acfee {
-
-// The problem as acfee-calc says it on standard error: whole lines, without the last line end.
-[[nodiscard]] std::string message_of(const Problem& problem);
 
 // The line a table run ends with: "acfee-calc: 8 rows: 3 priced, 2 rejected, 1 without a result,
 // 2 malformed; rows without figures: lines 6, 7, 8, 9, 10 and 3 more", or the same in Chinese.

@@ -1,0 +1,266 @@
+// The bills window, offscreen: a month opened shows what acfee-calc bills from the same files,
+// a bad row is marked and listed, a save writes the command line's bytes, the notices are
+// written as PDF, a long month is cancelled with nothing shown, and a table that cannot be read
+// is reported in a message box.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bills_window/bills_model.h"
+#include "bills_window/bills_window.h"
+#include "bills_window/plant_box.h"
+#include "bills_window/settlement_panel.h"
+#include "cli/acfee_calc.h"
+#include "ui/toolkit.h"
+
+namespace acfee::bills {
+
+namespace {
+
+const std::vector<std::string> worked_plant{
+    "--cooling-pump-kw",   "30",   "--chilled-pump-kw",   "37",    "--cooling-tower-kw", "11",
+    "--chiller-input-kw",  "200",  "--power-price",       "0.8",   "--staff-wages",      "24000",
+    "--work-days",         "30",   "--operating-profit",  "5000",  "--makeup-water",     "300",
+    "--water-price",       "3",    "--depreciation",      "10000", "--maintenance-fund", "3000",
+    "--management-profit", "2000", "--chiller-output-kw", "700",   "--served-area",      "10000",
+    "--metered-percent",   "70"};
+
+struct CalcRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CalcRun acfee_calc(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "acfee-calc");
+  std::vector<const char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  std::istringstream in;
+  std::ostringstream out, err;
+  const int status = run_acfee_calc(static_cast<int>(argv.size()), argv.data(), in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::string bytes_of(const QString& file) {
+  std::ifstream in(file.toStdString(), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void append(const QString& file, const std::string& text) {
+  std::ofstream(file.toStdString(), std::ios::binary | std::ios::app) << text;
+}
+
+// Runs `action`, which must open a message box; returns its text after pressing its button.
+std::optional<QString> message_box_after(const std::function<void()>& action) {
+  std::optional<QString> text;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+    poll.stop();
+  });
+  poll.start();
+  action();
+  if (!QTest::qWaitFor([&] { return text.has_value(); }, 10000)) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
+class BillsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void showsTheMonthAcfeeCalcBills();
+  void marksAndListsABadRow();
+  void typedFeesHaveNoCost();
+  void writesTheNoticesAsPdf();
+  void cancelsALongMonth();
+  void reportsATableThatCannotBeRead();
+
+ private:
+  // A window showing the worked month from the plant table's 示例.
+  void open_worked_month(BillsWindow& window);
+  QString path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
+
+  QTemporaryDir folder_;
+};
+
+void BillsWindowTest::initTestCase() {
+  QVERIFY(folder_.isValid());
+  // The settings of these windows are the test's own.
+  qputenv("XDG_CONFIG_HOME", folder_.filePath("config").toUtf8());
+  ui::install_fonts();
+  for (const auto& [option, name] :
+       std::vector<std::pair<std::string, const char*>>{{"--table-template", "plants.csv"},
+                                                        {"--bills-template", "usage.csv"},
+                                                        {"--models-template", "models.csv"}}) {
+    QCOMPARE(acfee_calc({option, path(name).toStdString()}).status, 0);
+  }
+  append(path("usage.csv"), "1-103,书房,FP-68,1,-5,0,0,,,\n");
+}
+
+void BillsWindowTest::init() {
+  QFile::remove(path("window.csv"));
+  QFile::remove(path("calc.csv"));
+}
+
+void BillsWindowTest::open_worked_month(BillsWindow& window) {
+  window.show();
+  window.month_box->setDate(QDate(2025, 3, 1));
+  window.open_plant_table(path("plants.csv"));
+  QCOMPARE(window.plant_box->plant_names->currentText(), QStringLiteral("示例"));
+  window.models_box->setText(path("models.csv"));
+  QSignalSpy shown(&window, &BillsWindow::month_shown);
+  window.open_usage(path("usage.csv"));
+  QVERIFY(shown.wait(10000));
+  QVERIFY(window.outcome() != nullptr);
+}
+
+void BillsWindowTest::showsTheMonthAcfeeCalcBills() {
+  BillsWindow window;
+  open_worked_month(window);
+  std::vector<std::string> arguments{"--bills",           path("usage.csv").toStdString(),
+                                     "--fan-coil-models", path("models.csv").toStdString(),
+                                     "--month",           "2025-03",
+                                     "--output",          path("calc.csv").toStdString()};
+  arguments.insert(arguments.end(), worked_plant.begin(), worked_plant.end());
+  const CalcRun calc = acfee_calc(arguments);
+  QVERIFY2(calc.status == 2, calc.err.c_str());  // one bill not issued
+
+  // The totals shown are the command line's.
+  for (const char* caption : {"收费总计", "基本费合计", "使用费合计", "本月成本（核算）"}) {
+    const QString figure = window.settlement_panel->figure_text(QString::fromUtf8(caption));
+    QVERIFY2(!figure.isEmpty(), caption);
+    const std::string line = std::string(caption) + "：" + figure.toStdString() + " 元\n";
+    QVERIFY2(calc.out.find(line) != std::string::npos, line.c_str());
+  }
+  // So are the bills, byte for byte in the saved table.
+  QVERIFY(window.save_bills_to(path("window.csv")));
+  QCOMPARE(bytes_of(path("window.csv")), bytes_of(path("calc.csv")));
+  QCOMPARE(window.bills_view->model()->rowCount(), 4);
+  QVERIFY(window.plant_box->fees_in_force->text().contains(QStringLiteral("元/KWh")));
+}
+
+void BillsWindowTest::marksAndListsABadRow() {
+  BillsWindow window;
+  open_worked_month(window);
+  const QAbstractItemModel* bills = window.bills_view->model();
+  const int last = bills->rowCount() - 1;
+  QCOMPARE(bills->index(last, 0).data().toString(), QStringLiteral("1-103"));
+  QCOMPARE(bills->index(last, 6).data().toString(), QStringLiteral("未开具"));
+  QVERIFY(bills->index(last, 0).data(Qt::ForegroundRole).isValid());
+  QVERIFY(!bills->index(0, 0).data(Qt::ForegroundRole).isValid());
+
+  const QAbstractItemModel* problems = window.problems_view->model();
+  QCOMPARE(problems->rowCount(), 1);
+  QCOMPARE(problems->index(0, 1).data().toInt(), 6);
+  QCOMPARE(problems->index(0, 3).data().toString(), QStringLiteral("1-103"));
+  window.problems_view->setCurrentIndex(problems->index(0, 0));
+  QVERIFY(window.where_label->text().contains(QStringLiteral("第 6 行")));
+
+  window.not_issued_only->setChecked(true);
+  QCOMPARE(bills->rowCount(), 1);
+  window.not_issued_only->setChecked(false);
+  window.user_filter->setText(QStringLiteral("1-10"));
+  QCOMPARE(bills->rowCount(), 3);
+}
+
+void BillsWindowTest::typedFeesHaveNoCost() {
+  BillsWindow window;
+  window.show();
+  window.plant_box->typed_option->setChecked(true);
+  window.plant_box->usage_fee_box->setText(QStringLiteral("0.6"));
+  window.plant_box->base_fee_box->setText(QStringLiteral("12"));
+  window.models_box->setText(path("models.csv"));
+  QSignalSpy shown(&window, &BillsWindow::month_shown);
+  window.open_usage(path("usage.csv"));
+  QVERIFY(shown.wait(10000));
+  QCOMPARE(window.settlement_panel->figure_text(QStringLiteral("本月成本（核算）")),
+           QStringLiteral("—"));
+  QVERIFY(!window.settlement_panel->figure_text(QStringLiteral("收费总计")).isEmpty());
+}
+
+void BillsWindowTest::writesTheNoticesAsPdf() {
+  BillsWindow window;
+  open_worked_month(window);
+  QSignalSpy saved(&window, &BillsWindow::notices_saved);
+  window.save_notices_pdf_to(path("notices.pdf"));
+  QVERIFY(saved.wait(20000));
+  QCOMPARE(saved.front().front().toBool(), true);
+  QVERIFY(bytes_of(path("notices.pdf")).starts_with("%PDF-"));
+}
+
+void BillsWindowTest::cancelsALongMonth() {
+  const QString usage = path("long.csv");
+  {
+    std::ofstream out(usage.toStdString(), std::ios::binary);
+    out << "用户,房间/编号,风机盘管型号,台数,高档时间,中档时间,低档时间\n";
+    for (int row = 0; row < 400'000; ++row) out << "U" << row % 1000 << ",r,FP-68,1,1,2,3\n";
+  }
+  BillsWindow window;
+  window.show();
+  window.open_plant_table(path("plants.csv"));
+  window.models_box->setText(path("models.csv"));
+  QSignalSpy shown(&window, &BillsWindow::month_shown);
+  QSignalSpy progressed(window.progress, &QProgressBar::valueChanged);
+  window.open_usage(usage);
+  QVERIFY(window.progress->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(window.progress->value() > 0, 10000);
+  QTest::mouseClick(window.cancel_button, Qt::LeftButton);
+  QVERIFY(shown.wait(10000));
+  QVERIFY(window.outcome() == nullptr);  // nothing of the cancelled month is shown
+  QCOMPARE(window.bills_view->model()->rowCount(), 0);
+  QVERIFY(!window.progress->isVisible());
+  QVERIFY(!window.save_bills_action->isEnabled());
+}
+
+void BillsWindowTest::reportsATableThatCannotBeRead() {
+  BillsWindow window;
+  open_worked_month(window);
+  const int bills = window.bills_view->model()->rowCount();
+  QFile bad(path("bad.csv"));
+  QVERIFY(bad.open(QIODevice::WriteOnly));
+  bad.write("用户,上月读数数\n1,2\n");
+  bad.close();
+  for (const QString& file : {path("missing.csv"), path("bad.csv")}) {
+    QSignalSpy shown(&window, &BillsWindow::month_shown);
+    const auto text = message_box_after([&] { window.open_usage(file); });
+    QVERIFY(text && text->contains(QFileInfo(file).fileName()));
+    QVERIFY(shown.count() > 0 || shown.wait(10000));
+    // The month shown before stays whole.
+    QCOMPARE(window.bills_view->model()->rowCount(), bills);
+  }
+}
+
+}  // namespace acfee::bills
+
+QTEST_MAIN(acfee::bills::BillsWindowTest)
+#include "bills_window_test.moc"
