@@ -31,7 +31,7 @@ inline constexpr std::array<OutputColumn, 8> bill_columns{{
     {"messages", "说明"},
 }};
 
-inline constexpr std::array<OutputColumn, 21> bill_line_columns{{
+inline constexpr std::array<OutputColumn, 22> bill_line_columns{{
     {"user", "用户"},
     {"line", "行号", true},
     {"item", "房间/编号"},
@@ -51,6 +51,7 @@ inline constexpr std::array<OutputColumn, 21> bill_line_columns{{
     {"base_amount", "基本费金额", true},
     {"usage_amount", "使用费金额", true},
     {"amount", "金额", true},
+    {"note", "备注"},
     {"status", "状态"},
     {"messages", "说明"},
 }};
@@ -94,7 +95,10 @@ void bill_cells(const Bill& bill, TableLanguage language, BillCells& cells);
 void bill_line_cells(const Bill& bill, const BillLine& line, const BillFees& fees,
                      TableLanguage language, BillLineCells& cells);
 
-// A bill's messages in one cell.
-std::string joined_messages(const Bill& bill);
+// A bill's messages in one cell, in the usage table's language.
+std::string joined_messages(const Bill& bill, TableLanguage language);
+
+// A bill's messages one by one.
+std::vector<std::string> bill_messages(const Bill& bill, TableLanguage language);
 
 }  // namespace acfee

@@ -4,40 +4,87 @@
 #include <string_view>
 #include <utility>
 
+#include "model/quoted_text.h"
+
 namespace acfee {
 
 namespace {
 
-// {file}, {other}, {role}, {other_role}, {line}, {column}, {page}, {found}, {reason} stand for
-// the problem's parts; {: reason} for ": " and the reason when there is one.
-constexpr std::array<std::pair<ProblemKind, std::string_view>, 19> catalogue{{
-    {ProblemKind::input_unreadable, "acfee-calc: cannot read {file}{: reason}"},
-    {ProblemKind::output_is_folder, "acfee-calc: cannot write {file}: it is a folder"},
-    {ProblemKind::output_cannot_be_made, "acfee-calc: cannot write {file}{: reason}"},
-    {ProblemKind::output_is_input,
-     "acfee-calc: cannot write {file}: it is the input table {other}"},
-    {ProblemKind::outputs_clash, "acfee-calc: {role} and {other_role} name the same file {file}"},
-    {ProblemKind::output_not_written, "acfee-calc: {reason}"},
-    {ProblemKind::table_unreadable, "acfee-calc: {file}: {reason}"},
+// {file}, {other}, {role}, {other_role}, {line}, {column}, {caption}, {page}, {found},
+// {found_quoted}, {reason}, {names} stand for the problem's parts; {: reason} for ": " and the
+// reason when there is one ("：" in Chinese).
+struct Wording {
+  ProblemKind kind;
+  std::string_view english;
+  std::string_view chinese;
+};
+
+constexpr std::array<Wording, 26> catalogue{{
+    {ProblemKind::input_unreadable, "acfee-calc: cannot read {file}{: reason}",
+     "acfee-calc：无法读取 {file}{: reason}"},
+    {ProblemKind::output_is_folder, "acfee-calc: cannot write {file}: it is a folder",
+     "acfee-calc：无法写入 {file}：它是一个文件夹"},
+    {ProblemKind::output_cannot_be_made, "acfee-calc: cannot write {file}{: reason}",
+     "acfee-calc：无法写入 {file}{: reason}"},
+    {ProblemKind::output_is_input, "acfee-calc: cannot write {file}: it is the input table {other}",
+     "acfee-calc：无法写入 {file}：它是输入表 {other}"},
+    {ProblemKind::outputs_clash, "acfee-calc: {role} and {other_role} name the same file {file}",
+     "acfee-calc：{role} 与 {other_role} 指向同一个文件 {file}"},
+    {ProblemKind::output_exists,
+     "acfee-calc: {file} exists: a template does not replace a file (--force replaces it)",
+     "acfee-calc：{file} 已存在：模板不覆盖已有的文件（确要替换请加 --force）"},
+    {ProblemKind::output_not_written, "acfee-calc: {reason}", "acfee-calc：{reason}"},
+    {ProblemKind::table_unreadable, "acfee-calc: {file}: {reason}", "acfee-calc：{file}：{reason}"},
     {ProblemKind::bills_output_format,
-     "acfee-calc: --output {file}: the bills table is written as .csv, .xlsx or .jsonl"},
-    {ProblemKind::template_format, "acfee-calc: a template is written as .csv or .xlsx: {file}"},
-    {ProblemKind::month_not_a_month, "acfee-calc: --month \"{found}\" is not a month YYYY-MM"},
+     "acfee-calc: --output {file}: the bills table is written as .csv, .xlsx or .jsonl",
+     "acfee-calc：--output {file}：账单表应写成 .csv、.xlsx 或 .jsonl 文件"},
+    {ProblemKind::template_format, "acfee-calc: a template is written as .csv or .xlsx: {file}",
+     "acfee-calc：模板应写成 .csv 或 .xlsx 文件：{file}"},
+    {ProblemKind::month_not_a_month, "acfee-calc: --month \"{found}\" is not a month YYYY-MM",
+     "acfee-calc：--month {found_quoted} 不是 YYYY-MM 形式的月份"},
+    {ProblemKind::period_not_dates,
+     "acfee-calc: --period {found_quoted} is not a period YYYY-MM-DD:YYYY-MM-DD",
+     "acfee-calc：--period {found_quoted} 不是 YYYY-MM-DD:YYYY-MM-DD 形式的计费期间"},
+    {ProblemKind::due_date_not_a_date,
+     "acfee-calc: --due-date {found_quoted} is not a date YYYY-MM-DD",
+     "acfee-calc：--due-date {found_quoted} 不是 YYYY-MM-DD 形式的日期"},
     {ProblemKind::both_standard_input,
-     "acfee-calc: --bills and --fan-coil-models cannot both read standard input"},
+     "acfee-calc: --bills and --fan-coil-models cannot both read standard input",
+     "acfee-calc：--bills 与 --fan-coil-models 不能都读标准输入"},
     {ProblemKind::plant_rejected,
-     "{reason}\nacfee-calc: --{column} was rejected by page {page}: no bill can be priced"},
+     "{reason}\nacfee-calc: --{column} was rejected by page {page}: no bill can be priced",
+     "{reason}\nacfee-calc：{page}页面不接受{caption}（--{column}）：无法计算账单"},
     {ProblemKind::plant_without_result,
-     "{reason}\nacfee-calc: the fees have no result: no bill can be priced"},
-    {ProblemKind::fees_unusable, "acfee-calc: {reason}"},
-    {ProblemKind::bill_table_unreadable, "acfee-calc: {reason}"},
-    {ProblemKind::models_unpriced, "acfee-calc: {file}: {reason}"},
+     "{reason}\nacfee-calc: the fees have no result: no bill can be priced",
+     "{reason}\nacfee-calc：收费单价没有计算结果：无法计算账单"},
+    {ProblemKind::fees_unusable, "acfee-calc: {reason}", "acfee-calc：{reason}"},
+    {ProblemKind::bill_table_unreadable, "acfee-calc: {reason}", "acfee-calc：{reason}"},
+    {ProblemKind::models_unpriced, "acfee-calc: {file}: {reason}", "acfee-calc：{file}：{reason}"},
     {ProblemKind::model_rejected,
-     "acfee-calc: {file}: line {line}: fan-coil model \"{found}\" is rejected: {reason}"},
+     "acfee-calc: {file}: line {line}: fan-coil model {found_quoted} is rejected: {reason}",
+     "acfee-calc：{file}：第 {line} 行：风机盘管型号{found_quoted}未通过：{reason}"},
     {ProblemKind::bill_not_issued,
-     "acfee-calc: {file}: the bill of \"{found}\" is not issued: {reason}"},
+     "acfee-calc: {file}: the bill of {found_quoted} is not issued: {reason}",
+     "acfee-calc：{file}：用户{found_quoted}的账单未开具：{reason}"},
+    {ProblemKind::models_table_missing,
+     "acfee-calc: {file}: line {line}: a fan-coil item (model {found_quoted}) and no models "
+     "table: give --fan-coil-models FILE",
+     "acfee-calc：{file}：第 {line} 行是风机盘管项（型号{found_quoted}），但未给出风机盘管型号"
+     "表：请加 --fan-coil-models 文件"},
+    {ProblemKind::plant_unknown,
+     "acfee-calc: {file}: no plant is named {found_quoted}; the plants are: {names}",
+     "acfee-calc：{file}：没有名称为{found_quoted}的机组；表中的机组有：{names}"},
+    {ProblemKind::plant_repeated,
+     "acfee-calc: {file}: the plant {found_quoted} is named on lines {names}",
+     "acfee-calc：{file}：机组{found_quoted}出现在第 {names} 行"},
+    {ProblemKind::plant_row_rejected,
+     "{reason}\nacfee-calc: {file}: line {line}: plant {found_quoted}: {column} was rejected by "
+     "page {page}: no bill can be priced",
+     "{reason}\nacfee-calc：{file}：第 {line} 行：机组{found_quoted}：{page}页面不接受{caption}"
+     "（{column}）：无法计算"},
     {ProblemKind::sheet_not_written,
-     "acfee-calc: cannot write the calculation sheet {file}: {reason}"},
+     "acfee-calc: cannot write the calculation sheet {file}: {reason}",
+     "acfee-calc：无法写入计算书 {file}：{reason}"},
 }};
 
 // The option that names each file.
@@ -53,6 +100,15 @@ constexpr std::array<std::pair<FileRole, std::string_view>, 9> role_options{{
     {FileRole::template_table, "--table-template"},
 }};
 
+std::string_view wording_of(ProblemKind kind, TableLanguage language) {
+  for (const Wording& wording : catalogue) {
+    if (wording.kind == kind) {
+      return language == TableLanguage::chinese ? wording.chinese : wording.english;
+    }
+  }
+  return {};
+}
+
 template <typename Key, std::size_t size>
 std::string_view look_up(const std::array<std::pair<Key, std::string_view>, size>& table, Key key) {
   for (const auto& [entry, text] : table) {
@@ -61,24 +117,46 @@ std::string_view look_up(const std::array<std::pair<Key, std::string_view>, size
   return {};
 }
 
-std::string part(const Problem& problem, std::string_view name) {
+std::string joined_names(const Problem& problem, TableLanguage language) {
+  std::string names;
+  for (const std::string& name : problem.names) {
+    if (!names.empty()) names += language == TableLanguage::chinese ? "、" : ", ";
+    names += name;
+  }
+  return names;
+}
+
+std::string reason_of(const Problem& problem, TableLanguage language) {
+  if (problem.row_fault) return row_fault_text(*problem.row_fault, language);
+  return problem.reason;
+}
+
+std::string part(const Problem& problem, std::string_view name, TableLanguage language) {
   if (name == "file") return problem.file;
   if (name == "other") return problem.other;
   if (name == "role") return std::string(look_up(role_options, problem.role));
   if (name == "other_role") return std::string(look_up(role_options, problem.other_role));
   if (name == "line") return std::to_string(problem.line);
   if (name == "column") return problem.column_name;
+  if (name == "caption") return problem.column_caption;
   if (name == "page") return problem.page;
-  if (name == "found") return problem.found;
-  if (name == "reason") return problem.reason;
-  if (name == ": reason") return problem.reason.empty() ? "" : ": " + problem.reason;
+  if (name == "found") return escaped_for_message(problem.found);
+  if (name == "found_quoted") return quoted_text(problem.found);
+  if (name == "names") return joined_names(problem, language);
+  const std::string reason = reason_of(problem, language);
+  if (name == "reason") return reason;
+  if (name == ": reason") {
+    if (reason.empty()) return "";
+    return (language == TableLanguage::chinese ? "：" : ": ") + reason;
+  }
   return {};
 }
 
 }  // namespace
 
-std::string message_of(const Problem& problem) {
-  const std::string_view form = look_up(catalogue, problem.kind);
+std::string message_of(const Problem& problem, TableLanguage language) {
+  const TableLanguage spoken = problem.language.value_or(language);
+  const std::string_view form = wording_of(problem.kind, spoken);
   std::string text;
   std::size_t at = 0;
   while (at < form.size()) {
@@ -89,7 +167,7 @@ std::string message_of(const Problem& problem) {
       break;
     }
     text += form.substr(at, open - at);
-    text += part(problem, form.substr(open + 1, close - open - 1));
+    text += part(problem, form.substr(open + 1, close - open - 1), spoken);
     at = close + 1;
   }
   return text;

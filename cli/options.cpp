@@ -225,6 +225,10 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
   add_sheet_options(app, request.sheet);
   add_table_options(app, request.table);
   add_bill_options(app, request.bills);
+  bool force = false;
+  app.add_flag("--force", force,
+               "let --table-template, --bills-template or --models-template replace an existing "
+               "FILE");
 
   // --version: the same version the wizard's notice page shows.
   app.set_version_flag("--version", std::string("acfee-calc ") + acfee::version,
@@ -253,6 +257,11 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
       return usage_error(err, *error);
     }
   }
+  if (force && !request.table.template_wanted && !request.bills.template_wanted()) {
+    return usage_error(err, "--force applies only to a template");
+  }
+  request.table.force = force;
+  request.bills.force = force;
   if (app.get_option("--plant-name")->count() > 0 && !request.sheet.sheet_path &&
       !request.bills.notices) {
     return usage_error(err, "--plant-name applies only to --sheet and --notices");

@@ -28,7 +28,7 @@ int show_bills_outcome(const BillsOutcome& outcome, bool bills_shown, bool json,
   if (bills_shown && json) {
     write_bills_json_lines(out, month);
   } else if (bills_shown) {
-    print_bills_plain(month.bills, out);
+    print_bills_plain(month.bills, month.language, out);
     out << '\n';
   }
   json ? print_json_line(settlement_json(month.settlement), out)

@@ -12,7 +12,7 @@ namespace acfee {
 namespace {
 
 using CellsHandler = std::function<bool(std::size_t line, std::span<const std::string> cells,
-                                        std::string_view fault)>;
+                                        const RecordFault& fault)>;
 
 // Every record of the table, CSV or a workbook's first worksheet, with the line it stands on.
 // Both tables are read whole before anything is written, so a workbook found damaged half-way
@@ -20,22 +20,32 @@ using CellsHandler = std::function<bool(std::size_t line, std::span<const std::s
 std::optional<std::string> read_records(const BillTableSource& source,
                                         const CellsHandler& handler) {
   const TableSource table{source.stream, source.rewindable, source.name, {}, true};
-  const auto error = read_table_records(
-      table, [&](std::span<const std::string> cells, const RecordFault& fault, std::size_t line) {
-        return handler(line, cells, fault.english);
-      });
+  const auto error =
+      read_table_records(table, [&](std::span<const std::string> cells, const RecordFault& fault,
+                                    std::size_t line) { return handler(line, cells, fault); });
   if (error) return source.name + ": " + *error;
   return std::nullopt;
 }
 
-// The message of a row with text beyond the header's columns, as plant tables word it.
-std::string beyond_header(std::span<const std::string> cells, std::size_t columns) {
+// Why the reader could not take a row whole: a fault of the record (a formula saved without
+// its value), or text beyond the header's columns, as plant tables word it.
+std::optional<RowFault> malformed(std::span<const std::string> cells, std::size_t columns,
+                                  const RecordFault& record) {
+  RowFault fault;
+  if (!record.english.empty()) {
+    fault.kind = RowFaultKind::record_incomplete;
+    fault.detail = record.english;
+    fault.detail_chinese = record.chinese;
+    return fault;
+  }
   const auto beyond = static_cast<std::size_t>(std::count_if(
       cells.begin() + static_cast<std::ptrdiff_t>(std::min(columns, cells.size())), cells.end(),
       [](const std::string& cell) { return !CsvRecords::is_blank(cell); }));
-  if (beyond == 0) return {};
-  return "the row has " + std::to_string(beyond) + " cell" + (beyond > 1 ? "s" : "") +
-         " with text beyond the header's " + std::to_string(columns) + " columns";
+  if (beyond == 0) return std::nullopt;
+  fault.kind = RowFaultKind::beyond_header;
+  fault.count = beyond;
+  fault.limit = columns;
+  return fault;
 }
 
 template <std::size_t n>
@@ -57,7 +67,7 @@ std::variant<TableLanguage, std::string> read_usage_table(
   std::string header_error;
   UsageRow usage;
   const auto error = read_records(
-      source, [&](std::size_t line, std::span<const std::string> cells, std::string_view fault) {
+      source, [&](std::size_t line, std::span<const std::string> cells, const RecordFault& fault) {
         if (!language) {
           auto matched = match_header_columns(cells, std::span<const BillColumn>(usage_columns));
           if (auto* why = std::get_if<std::string>(&matched)) {
@@ -83,8 +93,7 @@ std::variant<TableLanguage, std::string> read_usage_table(
         for (std::size_t i = 0; i < std::min(cells.size(), column_of_cell.size()); ++i) {
           usage.cells[*column_of_cell[i]] = cells[i];
         }
-        usage.malformed =
-            fault.empty() ? beyond_header(cells, column_of_cell.size()) : std::string(fault);
+        usage.malformed = malformed(cells, column_of_cell.size(), fault);
         row(usage);
         return true;
       });
@@ -100,7 +109,7 @@ std::variant<std::vector<ModelRow>, std::string> read_models_table(const BillTab
   std::string header_error;
   std::vector<ModelRow> rows;
   const auto error = read_records(
-      source, [&](std::size_t line, std::span<const std::string> cells, std::string_view fault) {
+      source, [&](std::size_t line, std::span<const std::string> cells, const RecordFault& fault) {
         if (!header_read) {
           auto matched = match_header_columns(cells, std::span<const BillColumn>(model_columns));
           if (auto* why = std::get_if<std::string>(&matched)) {
@@ -125,9 +134,13 @@ std::variant<std::vector<ModelRow>, std::string> read_models_table(const BillTab
         for (std::size_t i = 0; i < std::min(cells.size(), column_of_cell.size()); ++i) {
           texts[column_of_cell[i]] = cells[i];
         }
-        rows.push_back(ModelRow{
-            line, FanCoilTexts{texts[0], texts[1], texts[2], texts[3]},
-            fault.empty() ? beyond_header(cells, column_of_cell.size()) : std::string(fault)});
+        ModelRow& row = rows.emplace_back();
+        row.line = line;
+        row.texts = FanCoilTexts{texts[0], texts[1], texts[2], texts[3]};
+        if (const auto why = malformed(cells, column_of_cell.size(), fault)) {
+          row.malformed = row_fault_text(*why, TableLanguage::english);
+          row.malformed_chinese = row_fault_text(*why, TableLanguage::chinese);
+        }
         return true;
       });
   if (error) return *error;

@@ -75,7 +75,7 @@ Json bill_json(const Bill& bill, const BillFees& fees) {
     if (name == "items") {
       json[name] = bill.items;
     } else if (name == "messages") {
-      json[name] = bill.messages;
+      json[name] = bill_messages(bill, TableLanguage::english);
     } else {
       json[name] = cell_json(texts[i]);
     }
@@ -91,7 +91,8 @@ Json bill_json(const Bill& bill, const BillFees& fees) {
       if (name == "line") {
         item[name] = line.line;
       } else if (name == "messages") {
-        item[name] = line.problem.empty() ? Json::array() : Json::array({line.problem});
+        item[name] = line.fault ? Json::array({row_fault_text(*line.fault, TableLanguage::english)})
+                                : Json::array();
       } else {
         item[name] = cell_json(line_texts[i]);
       }
@@ -116,7 +117,7 @@ Json settlement_json(const Settlement& settlement) {
   return json;
 }
 
-void print_bills_plain(std::span<const Bill> bills, std::ostream& out) {
+void print_bills_plain(std::span<const Bill> bills, TableLanguage language, std::ostream& out) {
   for (const Bill& bill : bills) {
     out << "用户 " << bill.user << "：";
     if (bill.issued()) {
@@ -125,7 +126,9 @@ void print_bills_plain(std::span<const Bill> bills, std::ostream& out) {
       continue;
     }
     out << "未开具\n";
-    for (const std::string& message : bill.messages) out << "  " << message << '\n';
+    for (const RowFault& fault : bill.faults) {
+      out << "  " << row_fault_text(fault, language) << '\n';
+    }
   }
 }
 

@@ -20,6 +20,11 @@ struct BillsRequest {
   bool bills_template = false;         // --bills-template [FILE]
   bool models_template = false;        // --models-template [FILE]
   std::string template_file;           // the template's FILE; empty for standard output
+  bool force = false;                  // --force: a template may replace an existing file
+  std::optional<std::string> period;   // --period FROM:TO, YYYY-MM-DD each
+  std::string due_date;                // --due-date YYYY-MM-DD
+  std::string payment_note;            // --payment-note TEXT
+  std::string contact;                 // --contact TEXT
 
   [[nodiscard]] bool wanted() const { return bills.has_value(); }
   [[nodiscard]] bool template_wanted() const { return bills_template || models_template; }

@@ -166,25 +166,83 @@ std::string write_bills_file(const std::string& file, const BilledMonth& month, 
 void note_not_issued(const BilledMonth& month, const std::string& table,
                      std::vector<Problem>& notes) {
   for (const Bill& bill : month.bills) {
-    for (const std::string& message : bill.messages) {
-      Problem note = Problem(ProblemKind::bill_not_issued, message);
+    for (const RowFault& fault : bill.faults) {
+      Problem note = Problem(ProblemKind::bill_not_issued);
       note.file = table;
       note.role = FileRole::usage_table;
       note.found = bill.user;
+      note.line = fault.line;
+      note.row_fault = fault;
+      note.language = month.language;
       notes.push_back(std::move(note));
     }
   }
 }
 
+// Without a models table every fan-coil item names an unknown model: one problem says what is
+// missing, instead of a note for each row.
+std::optional<Problem> models_table_missing(const BillsRequest& request, const BilledMonth& month) {
+  if (!request.models.empty()) return std::nullopt;
+  for (const Bill& bill : month.bills) {
+    for (const RowFault& fault : bill.faults) {
+      if (fault.kind != RowFaultKind::model_unknown) continue;
+      Problem problem{ProblemKind::models_table_missing};
+      problem.file = shown_name(*request.bills);
+      problem.role = FileRole::usage_table;
+      problem.line = fault.line;
+      problem.found = fault.found;
+      problem.language = month.language;
+      return problem;
+    }
+  }
+  return std::nullopt;
+}
+
+// The notices' heading: the billing period is the month's unless --period gives it.
+std::variant<NoticesHeading, Problem> notices_heading(const BillsRequest& request,
+                                                      BillMonth billed_month) {
+  NoticesHeading heading;
+  heading.plant_name = request.plant_name;
+  heading.month = billed_month;
+  heading.period_from = date_text(BillDate{billed_month, 1});
+  heading.period_to = date_text(BillDate{billed_month, days_in(billed_month)});
+  if (request.period) {
+    const std::string& text = *request.period;
+    const auto colon = text.find(':');
+    const auto from = parse_bill_date(text.substr(0, colon));
+    const auto to =
+        colon == std::string::npos ? std::nullopt : parse_bill_date(text.substr(colon + 1));
+    if (!from || !to || !(*from <= *to)) {
+      Problem problem{ProblemKind::period_not_dates};
+      problem.found = text;
+      return problem;
+    }
+    heading.period_from = date_text(*from);
+    heading.period_to = date_text(*to);
+  }
+  if (!request.due_date.empty()) {
+    const auto due = parse_bill_date(request.due_date);
+    if (!due) {
+      Problem problem{ProblemKind::due_date_not_a_date};
+      problem.found = request.due_date;
+      return problem;
+    }
+    heading.due_date = date_text(*due);
+  }
+  heading.payment_note = request.payment_note;
+  heading.contact = request.contact;
+  return heading;
+}
+
 // The notices first, kept beside their name until the bills table is in place too.
 std::optional<Problem> write_outputs(const BillsRequest& request, const BilledMonth& month,
-                                     BillMonth billed_month, std::vector<std::string>& written) {
+                                     const NoticesHeading& heading,
+                                     std::vector<std::string>& written) {
   std::optional<OutputFile> notices;
   if (request.notices) {
     notices.emplace(path_from_utf8(*request.notices));
     std::ofstream stream(notices->temporary(), std::ios::binary);
-    stream << payment_notices(NoticesHeading{request.plant_name, billed_month}, month.fees,
-                              month.bills, month.settlement);
+    stream << payment_notices(heading, month.fees, month.bills, month.settlement);
     stream.close();
     if (stream.fail()) {
       return Problem(ProblemKind::output_not_written, "cannot write " + *request.notices);
@@ -219,6 +277,8 @@ BillsOutcome run_bills(const BillsRequest& request, const BillsPlant& plant, boo
     problem.found = request.month;
     return failed(std::move(problem));
   }
+  auto heading = notices_heading(request, *billed_month);
+  if (auto* problem = std::get_if<Problem>(&heading)) return failed(std::move(*problem));
   if (*request.bills == "-" && request.models == "-") {
     return failed(Problem{ProblemKind::both_standard_input});
   }
@@ -231,8 +291,13 @@ BillsOutcome run_bills(const BillsRequest& request, const BillsPlant& plant, boo
     return outcome;
   }
   BilledMonth& month = std::get<BilledMonth>(billed);
+  if (auto problem = models_table_missing(request, month)) {
+    outcome.failure = std::move(problem);
+    return outcome;
+  }
   note_not_issued(month, shown_name(*request.bills), outcome.notes);
-  if (auto problem = write_outputs(request, month, *billed_month, outcome.written)) {
+  if (auto problem =
+          write_outputs(request, month, std::get<NoticesHeading>(heading), outcome.written)) {
     outcome.failure = std::move(problem);
     return outcome;
   }
@@ -273,7 +338,9 @@ BillsOutcome run_bill_template(const BillsRequest& request, std::ostream& out) {
       problem.role = FileRole::template_table;
       return failed(std::move(problem));
     }
-    if (auto problem = check_outputs({}, std::span(&output, 1))) return failed(std::move(*problem));
+    if (auto problem = check_template_output(output, request.force)) {
+      return failed(std::move(*problem));
+    }
   }
   TableDestination destination(request.template_file, out);
   if (request.bills_template) {

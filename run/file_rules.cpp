@@ -109,4 +109,14 @@ std::optional<Problem> check_outputs(std::span<const NamedFile> inputs,
   return std::nullopt;
 }
 
+std::optional<Problem> check_template_output(const NamedFile& output, bool force) {
+  if (auto problem = check_outputs({}, std::span(&output, 1))) return problem;
+  std::error_code error;
+  if (force || !std::filesystem::exists(path_from_utf8(output.name), error)) return std::nullopt;
+  Problem problem{ProblemKind::output_exists};
+  problem.file = output.name;
+  problem.role = output.role;
+  return problem;
+}
+
 }  // namespace acfee

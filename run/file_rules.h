@@ -35,4 +35,8 @@ enum class OutputWay { beside_its_name, at_its_name };
                                                    std::span<const NamedFile> outputs,
                                                    OutputWay way = OutputWay::beside_its_name);
 
+// A template's output: checked as every output is, and refused when the file exists unless
+// `force` (a filled table must not be replaced by an example without a word).
+[[nodiscard]] std::optional<Problem> check_template_output(const NamedFile& output, bool force);
+
 }  // namespace acfee

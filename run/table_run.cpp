@@ -169,8 +169,9 @@ TableOutcome price_into(TableSource input, const TableRequest& request, bool jso
 TableOutcome write_template(const TableRequest& request, std::ostream& out) {
   const NamedFile output{FileRole::template_table, request.template_file};
   if (!output.name.empty()) {
-    if (auto problem = check_outputs({}, std::span(&output, 1)))
+    if (auto problem = check_template_output(output, request.force)) {
       return stopped(std::move(*problem));
+    }
   }
   TableDestination destination(request.template_file, out);
   write_table_template(destination.writer());

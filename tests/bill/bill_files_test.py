@@ -53,7 +53,7 @@ def main():
     # 2 × 204.989 = 409.98 base, 2 × 76.87525 = 153.75 usage.
     if formula_user[1:6] != [1, 409.98, 153.75, 563.73, "伍佰陆拾叁元柒角叁分"]:
         fail("amounts are not numbers as written: %r" % formula_user)
-    if bad_user[4] is not None or bad_user[6] != "未开具" or "line 4:" not in bad_user[7]:
+    if bad_user[4] is not None or bad_user[6] != "未开具" or "第 4 行：" not in bad_user[7]:
         fail("the bill not issued, its line counted past the break in a cell: %r" % bad_user)
     if plain_user[0] != "@SUM(A1)" or plain_user[4] != 204.99:
         fail("the third user: %r" % plain_user)

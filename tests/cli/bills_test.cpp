@@ -135,7 +135,7 @@ TEST_F(Bills, WriteOneRowPerItemWithBillLines) {
   const std::string table = read("lines.csv");
   EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 4);  // the header and three items
   EXPECT_NE(table.find("1-101,2,客厅,fan_coil,FP-68,2,10.5,20,3.25,,,2.738,2.152,1.565,,204.989,"
-                       "409.98,153.75,563.73,issued,"),
+                       "409.98,153.75,563.73,,issued,"),
             std::string::npos)
       << table;
 }
@@ -150,8 +150,8 @@ TEST_F(Bills, AnswerAChineseHeaderInChinese) {
 }
 
 TEST_F(Bills, FillTheTemplatesSoThatTheyBill) {
-  ASSERT_EQ(run({"--bills-template", path("usage.csv")}).status, 0);
-  ASSERT_EQ(run({"--models-template", path("models.csv")}).status, 0);
+  ASSERT_EQ(run({"--force", "--bills-template", path("usage.csv")}).status, 0);
+  ASSERT_EQ(run({"--force", "--models-template", path("models.csv")}).status, 0);
   const auto result = run(month({"--basis", "area"}));
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find("已开具账单：3 份"), std::string::npos) << result.out;
@@ -203,6 +203,29 @@ TEST_F(Bills, RefuseAUsageErrorBeforeWritingAnything) {
           << name << " left by: " << message;
     }
   }
+}
+
+// A filled month must not be replaced by the example without a word: each template refuses an
+// existing file, naming it, and leaves it as it was; --force replaces it, and "-" is standard
+// output.
+TEST_F(Bills, TemplatesRefuseToReplaceAFileUnlessForced) {
+  for (const char* option : {"--bills-template", "--models-template", "--table-template"}) {
+    SCOPED_TRACE(option);
+    write("filled.csv", "user\n1-101\n");
+    const auto refused = run({option, path("filled.csv")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "acfee-calc: " + path("filled.csv") +
+                  " exists: a template does not replace a file (--force replaces it)\n");
+    EXPECT_EQ(read("filled.csv"), "user\n1-101\n");
+    EXPECT_EQ(run({"--force", option, path("filled.csv")}).status, 0);
+    EXPECT_NE(read("filled.csv"), "user\n1-101\n");
+    const auto shown = run({option, "-"});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.out, run({option}).out);
+    EXPECT_FALSE(fs::exists("-"));
+  }
+  EXPECT_NE(run({"--force"}).err.find("--force applies only to a template"), std::string::npos);
 }
 
 struct Refusal {
