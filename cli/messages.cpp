@@ -19,7 +19,7 @@ struct Wording {
   std::string_view chinese;
 };
 
-constexpr std::array<Wording, 26> catalogue{{
+constexpr std::array<Wording, 25> catalogue{{
     {ProblemKind::input_unreadable, "acfee-calc: cannot read {file}{: reason}",
      "acfee-calc：无法读取 {file}{: reason}"},
     {ProblemKind::output_is_folder, "acfee-calc: cannot write {file}: it is a folder",
@@ -58,7 +58,6 @@ constexpr std::array<Wording, 26> catalogue{{
      "{reason}\nacfee-calc: the fees have no result: no bill can be priced",
      "{reason}\nacfee-calc：收费单价没有计算结果：无法计算账单"},
     {ProblemKind::fees_unusable, "acfee-calc: {reason}", "acfee-calc：{reason}"},
-    {ProblemKind::bill_table_unreadable, "acfee-calc: {reason}", "acfee-calc：{reason}"},
     {ProblemKind::models_unpriced, "acfee-calc: {file}: {reason}", "acfee-calc：{file}：{reason}"},
     {ProblemKind::model_rejected,
      "acfee-calc: {file}: line {line}: fan-coil model {found_quoted} is rejected: {reason}",
@@ -128,6 +127,7 @@ std::string joined_names(const Problem& problem, TableLanguage language) {
 
 std::string reason_of(const Problem& problem, TableLanguage language) {
   if (problem.row_fault) return row_fault_text(*problem.row_fault, language);
+  if (problem.header_fault) return header_fault_text(*problem.header_fault, language);
   return problem.reason;
 }
 

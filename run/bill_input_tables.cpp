@@ -23,7 +23,7 @@ std::optional<std::string> read_records(const BillTableSource& source,
   const auto error =
       read_table_records(table, [&](std::span<const std::string> cells, const RecordFault& fault,
                                     std::size_t line) { return handler(line, cells, fault); });
-  if (error) return source.name + ": " + *error;
+  if (error) return *error;
   return std::nullopt;
 }
 
@@ -48,6 +48,15 @@ std::optional<RowFault> malformed(std::span<const std::string> cells, std::size_
   return fault;
 }
 
+HeaderFault missing_column(const BillColumn& column, bool all_captions) {
+  HeaderFault fault;
+  fault.kind = HeaderFaultKind::missing_column;
+  fault.name = std::string(column.name);
+  fault.caption = std::string(column.caption);
+  fault.language = all_captions ? TableLanguage::chinese : TableLanguage::english;
+  return fault;
+}
+
 template <std::size_t n>
 std::optional<std::size_t> position_of(std::span<const MatchedColumn<BillColumn>> matched,
                                        const std::array<BillColumn, n>& catalogue,
@@ -60,28 +69,28 @@ std::optional<std::size_t> position_of(std::span<const MatchedColumn<BillColumn>
 
 }  // namespace
 
-std::variant<TableLanguage, std::string> read_usage_table(
+std::variant<TableLanguage, BillTableFailure> read_usage_table(
     const BillTableSource& source, const std::function<void(const UsageRow&)>& row) {
   std::vector<std::optional<std::size_t>> column_of_cell;  // the UsageColumn of each header cell
   std::optional<TableLanguage> language;
-  std::string header_error;
+  std::optional<HeaderFault> header_error;
   UsageRow usage;
   const auto error = read_records(
       source, [&](std::size_t line, std::span<const std::string> cells, const RecordFault& fault) {
         if (!language) {
           auto matched = match_header_columns(cells, std::span<const BillColumn>(usage_columns));
-          if (auto* why = std::get_if<std::string>(&matched)) {
+          if (auto* why = std::get_if<HeaderFault>(&matched)) {
             header_error = std::move(*why);
             return false;
           }
           const auto& columns = std::get<0>(matched);
-          if (!position_of<usage_column_count>(columns, usage_columns, 0)) {
-            header_error = "the header has no user column (用户)";
-            return false;
-          }
           const bool all_captions = std::all_of(columns.begin(), columns.end(), [](const auto& m) {
             return m.named_by == NamedBy::caption;
           });
+          if (!position_of<usage_column_count>(columns, usage_columns, 0)) {
+            header_error = missing_column(usage_columns[0], all_captions);
+            return false;
+          }
           language = all_captions ? TableLanguage::chinese : TableLanguage::english;
           for (const auto& m : columns) {
             column_of_cell.emplace_back(static_cast<std::size_t>(m.column - usage_columns.data()));
@@ -97,30 +106,33 @@ std::variant<TableLanguage, std::string> read_usage_table(
         row(usage);
         return true;
       });
-  if (error) return *error;
-  if (!header_error.empty()) return source.name + ": " + header_error;
-  if (!language) return source.name + ": the table has no header row";
+  if (error) return BillTableFailure{*error, std::nullopt};
+  if (header_error) return BillTableFailure{{}, std::move(header_error)};
+  if (!language) return BillTableFailure{{}, HeaderFault{}};
   return *language;
 }
 
-std::variant<std::vector<ModelRow>, std::string> read_models_table(const BillTableSource& source) {
+std::variant<std::vector<ModelRow>, BillTableFailure> read_models_table(
+    const BillTableSource& source) {
   std::vector<std::size_t> column_of_cell;
   bool header_read = false;
-  std::string header_error;
+  std::optional<HeaderFault> header_error;
   std::vector<ModelRow> rows;
   const auto error = read_records(
       source, [&](std::size_t line, std::span<const std::string> cells, const RecordFault& fault) {
         if (!header_read) {
           auto matched = match_header_columns(cells, std::span<const BillColumn>(model_columns));
-          if (auto* why = std::get_if<std::string>(&matched)) {
+          if (auto* why = std::get_if<HeaderFault>(&matched)) {
             header_error = std::move(*why);
             return false;
           }
           const auto& columns = std::get<0>(matched);
+          const bool all_captions = std::all_of(columns.begin(), columns.end(), [](const auto& m) {
+            return m.named_by == NamedBy::caption;
+          });
           for (std::size_t i = 0; i < model_columns.size(); ++i) {
             if (!position_of<model_columns.size()>(columns, model_columns, i)) {
-              header_error = "the header has no " + std::string(model_columns[i].name) +
-                             " column (" + std::string(model_columns[i].caption) + ")";
+              header_error = missing_column(model_columns[i], all_captions);
               return false;
             }
           }
@@ -143,9 +155,9 @@ std::variant<std::vector<ModelRow>, std::string> read_models_table(const BillTab
         }
         return true;
       });
-  if (error) return *error;
-  if (!header_error.empty()) return source.name + ": " + header_error;
-  if (!header_read) return source.name + ": the table has no header row";
+  if (error) return BillTableFailure{*error, std::nullopt};
+  if (header_error) return BillTableFailure{{}, std::move(header_error)};
+  if (!header_read) return BillTableFailure{{}, HeaderFault{}};
   return rows;
 }
 

@@ -55,6 +55,15 @@ std::optional<Problem> check_bill_outputs(const BillsRequest& request) {
   return check_outputs(inputs, outputs);
 }
 
+Problem unreadable(const std::string& file, FileRole role, BillTableFailure failure) {
+  Problem problem(ProblemKind::table_unreadable, std::move(failure.reason));
+  problem.file = file;
+  problem.role = role;
+  if (failure.header) problem.language = failure.header->language;
+  problem.header_fault = std::move(failure.header);
+  return problem;
+}
+
 // An input table: standard input for "-", else the file, or why it cannot be read.
 class InputTable {
  public:
@@ -89,14 +98,14 @@ bool keeps_lines(const BillsRequest& request, bool json) {
 std::optional<Problem> price_month_models(const BillsRequest& request, std::istream& in,
                                           BilledMonth& month, std::vector<Problem>& notes) {
   // Without a models table there are no models: a fan-coil item then names an unknown one.
-  std::variant<std::vector<ModelRow>, std::string> rows = std::vector<ModelRow>{};
+  std::variant<std::vector<ModelRow>, BillTableFailure> rows = std::vector<ModelRow>{};
   if (!request.models.empty()) {
     const InputTable models_input({FileRole::models_table, request.models}, in);
     if (models_input.source() == nullptr) return models_input.problem();
     rows = read_models_table(*models_input.source());
   }
-  if (auto* why = std::get_if<std::string>(&rows)) {
-    return Problem(ProblemKind::bill_table_unreadable, std::move(*why));
+  if (auto* why = std::get_if<BillTableFailure>(&rows)) {
+    return unreadable(shown_name(request.models), FileRole::models_table, std::move(*why));
   }
   auto models = price_models(std::get<std::vector<ModelRow>>(rows), month.fees);
   if (auto* why = std::get_if<std::string>(&models)) {
@@ -138,8 +147,8 @@ std::variant<BilledMonth, Problem> bill_month(const BillsRequest& request, const
   BillAssembly assembly(month.models, month.fees, keeps_lines(request, json));
   auto language = read_usage_table(*usage_input.source(),
                                    [&assembly](const UsageRow& row) { assembly.add(row); });
-  if (auto* why = std::get_if<std::string>(&language)) {
-    return Problem(ProblemKind::bill_table_unreadable, std::move(*why));
+  if (auto* why = std::get_if<BillTableFailure>(&language)) {
+    return unreadable(shown_name(*request.bills), FileRole::usage_table, std::move(*why));
   }
   month.language = std::get<TableLanguage>(language);
   month.bills = std::move(assembly).finish();

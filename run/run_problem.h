@@ -10,6 +10,7 @@
 
 #include "bill/row_fault.h"
 #include "model/table_language.h"
+#include "table/header_match.h"
 
 namespace acfee {
 
@@ -36,22 +37,21 @@ enum class ProblemKind {
   output_exists,          // `file`, which a template would replace, exists (no --force)
   output_not_written,     // writing failed: `reason` as the file format's writer words it
   // The tables.
-  table_unreadable,     // `file`: `reason`, the reader's or the header's
+  table_unreadable,     // `file`: `reason`, the reader's, or `header_fault`
   bills_output_format,  // `file`, the bills table, has no extension of a bills table
   template_format,      // `file`, a template, has no extension of a table
   // The bills.
-  month_not_a_month,      // `found`, given as the month
-  period_not_dates,       // `found`, given as the billing period
-  due_date_not_a_date,    // `found`, given as the due date
-  both_standard_input,    // the usage and the models table both read standard input
-  plant_rejected,         // the plant's field `column_name` rejected by `page`: `reason`
-  plant_without_result,   // the plant's fees have no result: `reason`
-  fees_unusable,          // the fees or the cost cannot bill: `reason`
-  bill_table_unreadable,  // a bills input table: `reason`, which names it
-  models_unpriced,        // the models table `file`: `reason`
-  model_rejected,         // `file`, `line`: the model `found` rejected: `reason`
-  bill_not_issued,        // `file`: the bill of the user `found` is not issued: `row_fault`
-  models_table_missing,   // `file`, `line`: a fan-coil item, and no --fan-coil-models given
+  month_not_a_month,     // `found`, given as the month
+  period_not_dates,      // `found`, given as the billing period
+  due_date_not_a_date,   // `found`, given as the due date
+  both_standard_input,   // the usage and the models table both read standard input
+  plant_rejected,        // the plant's field `column_name` rejected by `page`: `reason`
+  plant_without_result,  // the plant's fees have no result: `reason`
+  fees_unusable,         // the fees or the cost cannot bill: `reason`
+  models_unpriced,       // the models table `file`: `reason`
+  model_rejected,        // `file`, `line`: the model `found` rejected: `reason`
+  bill_not_issued,       // `file`: the bill of the user `found` is not issued: `row_fault`
+  models_table_missing,  // `file`, `line`: a fan-coil item, and no --fan-coil-models given
   // A plant from a plant table (--plant-table, --plant).
   plant_unknown,       // `file` has no plant named `found`; its plants are `names`
   plant_repeated,      // `file` names the plant `found` on the lines `names`
@@ -69,15 +69,16 @@ struct Problem {
   std::string other;  // the other file: the input an output would replace
   FileRole role = FileRole::plant_table;
   FileRole other_role = FileRole::plant_table;
-  std::size_t line = 0;                   // the line or row it was found on, 0 for none
-  std::string column_name;                // the column or field concerned, by its name
-  std::string column_caption;             // and by its caption
-  std::string page;                       // the page whose check spoke
-  std::string found;                      // the text that was found
-  std::string reason;                     // why, in the words of the layer that found it
-  std::optional<RowFault> row_fault;      // a usage row's fault, worded by row_fault_text
-  std::optional<TableLanguage> language;  // the language of the table it came from, if known
-  std::vector<std::string> names;         // names to choose from (a plant table's plants)
+  std::size_t line = 0;                     // the line or row it was found on, 0 for none
+  std::string column_name;                  // the column or field concerned, by its name
+  std::string column_caption;               // and by its caption
+  std::string page;                         // the page whose check spoke
+  std::string found;                        // the text that was found
+  std::string reason;                       // why, in the words of the layer that found it
+  std::optional<RowFault> row_fault;        // a usage row's fault, worded by row_fault_text
+  std::optional<HeaderFault> header_fault;  // a table's header's, worded by header_fault_text
+  std::optional<TableLanguage> language;    // the language of the table it came from, if known
+  std::vector<std::string> names;           // names to choose from (a plant table's plants)
 };
 
 }  // namespace acfee

@@ -149,6 +149,63 @@ TEST_F(Bills, AnswerAChineseHeaderInChinese) {
           .starts_with("\xEF\xBB\xBF用户,项数,基本费金额,使用费金额,合计,合计大写,状态,说明"));
 }
 
+// A table headed by captions hears every problem in Chinese: the bills table's 说明, standard
+// error; one headed by names keeps the English scripts rely on.
+TEST_F(Bills, SayTheReasonsInTheTablesLanguage) {
+  write("models.csv", "风机盘管型号,高档换热功率,中档换热功率,低档换热功率\nFP-68,4.2,3.3,2.4\n");
+  write("usage.csv",
+        "用户,风机盘管型号,高档时间,上月读数,本月读数,装机容量,备注\n"
+        "1-101,FP-68,1,,,,客厅\n1-401,FP-68,-5,,,,\n商铺,,,200,150,10,\n");
+  const auto result = run(month({"--output", path("bills.csv")}));
+  EXPECT_EQ(result.status, 2) << result.err;
+  EXPECT_EQ(
+      result.err,
+      "acfee-calc：" + path("usage.csv") +
+          "：用户\"1-401\"的账单未开具：第 3 行：高档时间\"-5\"为负数\n"
+          "acfee-calc：" +
+          path("usage.csv") +
+          "：用户\"商铺\"的账单未开具：第 4 行：本月读数小于上月读数：本月读数\"150\"，上月读数"
+          "\"200\"\n");
+  EXPECT_NE(read("bills.csv").find("1-401,1,,,,,未开具,\"第 3 行：高档时间\"\"-5\"\"为负数\""),
+            std::string::npos)
+      << read("bills.csv");
+
+  struct HeaderCase {
+    const char* header;
+    const char* message;
+  };
+  const HeaderCase headers[] = {
+      {"用户,风机盘管型号,上月度数", "：第 3 列：未知的列\"上月度数\"（最接近的是\"上月读数\"）\n"},
+      {"2026年7月用量表,,",
+       "：第 1 列：未知的列\"2026年7月用量表\"；第 1 行没有一个单元格是列名：第 1 "
+       "行必须是表头，表头上面不要有标题行\n"},
+      {"风机盘管型号,高档时间", "：表头缺少用户列（user）\n"},
+      {"user,fan-coil-model,high-hourz",
+       ": column 3: unknown column \"high-hourz\" (nearest: \"high-hours\")\n"},
+      {"user,colour", ": column 2: unknown column \"colour\"\n"},
+  };
+  for (const auto& [header, message] : headers) {
+    write("usage.csv", std::string(header) + "\n1-101,FP-68,1\n");
+    const auto refused = run(month({"--output", path("bills.csv")}));
+    EXPECT_EQ(refused.status, 1);
+    const bool chinese = std::string_view(message).starts_with("：");
+    EXPECT_EQ(refused.err,
+              (chinese ? "acfee-calc：" : "acfee-calc: ") + path("usage.csv") + message);
+  }
+}
+
+// Forgetting the models table is one usage error, not one per fan-coil row.
+TEST_F(Bills, RefuseFanCoilItemsWithoutAModelsTableOnce) {
+  std::vector<std::string> args = Plant::worked_example().args(
+      {"--bills", path("usage.csv"), "--month", "2026-07", "--output", path("bills.csv")});
+  const auto result = run(args);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "acfee-calc: " + path("usage.csv") +
+                            ": line 2: a fan-coil item (model \"FP-68\") and no models table: give "
+                            "--fan-coil-models FILE\n");
+  EXPECT_FALSE(fs::exists(path("bills.csv")));
+}
+
 TEST_F(Bills, FillTheTemplatesSoThatTheyBill) {
   ASSERT_EQ(run({"--force", "--bills-template", path("usage.csv")}).status, 0);
   ASSERT_EQ(run({"--force", "--models-template", path("models.csv")}).status, 0);
