@@ -17,11 +17,10 @@ const std::string bills_group = "A month's bills";
 // the fees typed over, --output, --plant-name and --json.
 bool is_bills_option(const std::string& name) {
   static const std::set<std::string> own{
-      "--bills",      "--fan-coil-models", "--month",        "--notices",
-      "--bill-lines", "--output",          "--plant-name",   "--json",
-      "--help",       "--usage-fee",       "--base-fee",     "--basis",
-      "--period",     "--due-date",        "--payment-note", "--contact",
-      "--force"};
+      "--bills",    "--fan-coil-models", "--month",       "--notices",  "--bill-lines",
+      "--output",   "--plant-name",      "--json",        "--help",     "--usage-fee",
+      "--base-fee", "--basis",           "--period",      "--due-date", "--payment-note",
+      "--contact",  "--force",           "--plant-table", "--plant",    "--table-sheet"};
   return own.contains(name);
 }
 

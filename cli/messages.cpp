@@ -19,7 +19,7 @@ struct Wording {
   std::string_view chinese;
 };
 
-constexpr std::array<Wording, 25> catalogue{{
+constexpr std::array<Wording, 27> catalogue{{
     {ProblemKind::input_unreadable, "acfee-calc: cannot read {file}{: reason}",
      "acfee-calc：无法读取 {file}{: reason}"},
     {ProblemKind::output_is_folder, "acfee-calc: cannot write {file}: it is a folder",
@@ -77,10 +77,17 @@ constexpr std::array<Wording, 25> catalogue{{
      "acfee-calc: {file}: the plant {found_quoted} is named on lines {names}",
      "acfee-calc：{file}：机组{found_quoted}出现在第 {names} 行"},
     {ProblemKind::plant_row_rejected,
-     "{reason}\nacfee-calc: {file}: line {line}: plant {found_quoted}: {column} was rejected by "
-     "page {page}: no bill can be priced",
-     "{reason}\nacfee-calc：{file}：第 {line} 行：机组{found_quoted}：{page}页面不接受{caption}"
-     "（{column}）：无法计算"},
+     "{reason}\nacfee-calc: {file}: line {line}: plant {found_quoted}: column {column} was "
+     "rejected by page {page}",
+     "{reason}\nacfee-calc：{file}：第 {line} "
+     "行：机组{found_quoted}的{caption}未通过“{other}”页面的"
+     "检查"},
+    {ProblemKind::plant_option_overrides,
+     "acfee-calc: --{column} overrides column {column} of {file}, line {line} ({found_quoted})",
+     "acfee-calc：--{column} 代替了 {file} 第 {line} 行的{caption}（{found_quoted}）"},
+    {ProblemKind::notices_without_plant_name,
+     "acfee-calc: warning: the notices name no plant: give --plant-name NAME",
+     "acfee-calc：注意：缴费通知单上没有机组名称，请用 --plant-name 给出"},
     {ProblemKind::sheet_not_written,
      "acfee-calc: cannot write the calculation sheet {file}: {reason}",
      "acfee-calc：无法写入计算书 {file}：{reason}"},

@@ -9,6 +9,7 @@
 #include "cli/request.h"
 #include "cli/sheet_options.h"
 #include "cli/table_options.h"
+#include "cli/usage_words.h"
 #include "model/basis_names.h"
 #include "model/field_catalogue.h"
 #include "model/page_captions.h"
@@ -16,10 +17,6 @@
 
 namespace acfee {
 namespace {
-
-constexpr std::string_view usage_text =
-    "Usage: acfee-calc [OPTIONS]\n"
-    "Every option takes the text of one field of the wizard; acfee-calc --help lists them.\n";
 
 constexpr std::string_view no_arguments_text =
     "Usage: acfee-calc --FIELD TEXT ... [--basis energy|area] [--json]   one plant's fees\n"
@@ -169,9 +166,44 @@ std::vector<std::string> arguments_for_parsing(const CLI::App& app, int argc,
   return args;
 }
 
-ParsedCommandLine usage_error(std::ostream& err, std::string_view what) {
-  err << "acfee-calc: " << what << "\n" << usage_text;
+ParsedCommandLine usage_error(std::ostream& err, std::string_view what, TableLanguage language) {
+  err << (language == TableLanguage::chinese ? "acfee-calc：" : "acfee-calc: ")
+      << usage_error_text(what, language) << "\n"
+      << short_usage(language);
   return {std::nullopt, exit_usage_error};
+}
+
+// The plant's own options: the cost fields, the basis and the fees typed over.
+bool is_plant_field(std::string_view name) {
+  return name == "basis" || name == "usage-fee" || name == "base-fee" ||
+         std::any_of(cost_field_catalogue.begin(), cost_field_catalogue.end(),
+                     [&](const CostCatalogueField& field) { return field.name == name; });
+}
+
+// --plant-table and --plant, which go together, and apply to a single plant or --bills.
+std::optional<std::string> finish_saved_plant(const CLI::App& app, CalculatorRequest& request,
+                                              const std::string& file, const std::string& name) {
+  const bool file_given = app.get_option("--plant-table")->count() > 0;
+  const bool name_given = app.get_option("--plant")->count() > 0;
+  if (!file_given && !name_given) {
+    if (request.bills.wanted() && request.table.sheet) {
+      return "--table-sheet applies only to --table and --plant-table";
+    }
+    return std::nullopt;
+  }
+  if (!name_given) return "--plant-table needs --plant NAME";
+  if (!file_given) return "--plant needs --plant-table FILE";
+  if (file.empty()) return "--plant-table needs a FILE, or - for standard input";
+  if (request.table.table || request.table.template_wanted || request.bills.template_wanted()) {
+    return "--plant-table does not apply to a table: each row holds its own fields";
+  }
+  if (file == "-" && request.bills.wanted() &&
+      (*request.bills.bills == "-" || request.bills.models == "-")) {
+    return "--plant-table and --bills - exclude each other";
+  }
+  request.saved_plant = SavedPlantRequest{file, request.table.sheet.value_or(""), name};
+  request.table.sheet.reset();
+  return std::nullopt;
 }
 
 std::string basis_help() {
@@ -189,7 +221,7 @@ std::vector<std::string> every_basis_name() {
 }  // namespace
 
 ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ostream& out,
-                                     std::ostream& err) {
+                                     std::ostream& err, TableLanguage language) {
   if (argc <= 1) {
     // Without a single option every field would be empty and the first page check would say
     // so: say what the program wants instead.
@@ -225,6 +257,14 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
   add_sheet_options(app, request.sheet);
   add_table_options(app, request.table);
   add_bill_options(app, request.bills);
+  std::string plant_table, plant;
+  const std::string saved_group = "A saved plant";
+  app.add_option("--plant-table", plant_table,
+                 "take the plant's fields, basis and fees typed over from the row of this plant "
+                 "table (CSV or XLSX, --table-sheet NAME for another worksheet) whose 名称/plant "
+                 "is --plant; an option given beside it overrides its column")
+      ->group(saved_group);
+  app.add_option("--plant", plant, "the name of the plant in --plant-table")->group(saved_group);
   bool force = false;
   app.add_flag("--force", force,
                "let --table-template, --bills-template or --models-template replace an existing "
@@ -244,27 +284,30 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
     out << version.what() << "\n";
     return {std::nullopt, exit_success};
   } catch (const CLI::ParseError& e) {
-    return usage_error(err, e.what());
+    return usage_error(err, e.what(), language);
   }
 
   if (const auto error =
           finish_bill_options(app, request.bills, request.table.output, request.sheet.plant_name)) {
-    return usage_error(err, *error);
+    return usage_error(err, *error, language);
+  }
+  if (const auto error = finish_saved_plant(app, request, plant_table, plant)) {
+    return usage_error(err, *error, language);
   }
   const bool bills_run = request.bills.wanted() || request.bills.template_wanted();
   if (!bills_run) {
     if (const auto error = finish_table_options(app, request.table, request.json)) {
-      return usage_error(err, *error);
+      return usage_error(err, *error, language);
     }
   }
   if (force && !request.table.template_wanted && !request.bills.template_wanted()) {
-    return usage_error(err, "--force applies only to a template");
+    return usage_error(err, "--force applies only to a template", language);
   }
   request.table.force = force;
   request.bills.force = force;
   if (app.get_option("--plant-name")->count() > 0 && !request.sheet.sheet_path &&
       !request.bills.notices) {
-    return usage_error(err, "--plant-name applies only to --sheet and --notices");
+    return usage_error(err, "--plant-name applies only to --sheet and --notices", language);
   }
   if (request.table.table && request.sheet.sheet_path) {
     request.table.calculation_sheets = request.sheet.sheet_path;
@@ -277,10 +320,16 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
   }
   const bool fee_given = usage_fee_option->count() > 0 || base_fee_option->count() > 0;
   if (fee_given && !request.fan_coil && !request.bills.wanted()) {
-    return usage_error(err, "--usage-fee and --base-fee apply only to the fan-coil prices");
+    return usage_error(err, "--usage-fee and --base-fee apply only to the fan-coil prices",
+                       language);
   }
   if (usage_fee_option->count() > 0) request.usage_fee_text = usage_fee;
   if (base_fee_option->count() > 0) request.base_fee_text = base_fee;
+  for (const CLI::Option* option : app.get_options()) {
+    const std::string name = option->get_name().substr(2);
+    if (option->count() > 0 && is_plant_field(name)) request.given_fields.push_back(name);
+  }
+  request.language = language;
   return {request, exit_success};
 }
 

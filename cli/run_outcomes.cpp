@@ -7,20 +7,20 @@
 
 namespace acfee {
 
-int show_table_outcome(const TableOutcome& outcome, std::ostream& err) {
+int show_table_outcome(const TableOutcome& outcome, TableLanguage language, std::ostream& err) {
   if (outcome.failure) {
-    err << message_of(*outcome.failure) << '\n';
+    err << message_of(*outcome.failure, language) << '\n';
     return exit_usage_error;
   }
   if (outcome.summary) err << outcome.summary->line(outcome.language) << '\n';
   return outcome.all_priced() ? exit_success : exit_rejected;
 }
 
-int show_bills_outcome(const BillsOutcome& outcome, bool bills_shown, bool json, std::ostream& out,
-                       std::ostream& err) {
-  for (const Problem& note : outcome.notes) err << message_of(note) << '\n';
+int show_bills_outcome(const BillsOutcome& outcome, bool bills_shown, bool json,
+                       TableLanguage language, std::ostream& out, std::ostream& err) {
+  for (const Problem& note : outcome.notes) err << message_of(note, language) << '\n';
   if (outcome.failure) {
-    err << message_of(*outcome.failure) << '\n';
+    err << message_of(*outcome.failure, language) << '\n';
     return exit_usage_error;
   }
   if (!outcome.month) return exit_success;  // a template

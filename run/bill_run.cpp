@@ -294,6 +294,9 @@ BillsOutcome run_bills(const BillsRequest& request, const BillsPlant& plant, boo
   if (auto problem = check_bill_outputs(request)) return failed(std::move(*problem));
 
   BillsOutcome outcome;
+  if (request.notices && request.plant_name.empty()) {
+    outcome.notes.push_back(Problem{ProblemKind::notices_without_plant_name});
+  }
   auto billed = bill_month(request, plant, json, in, outcome.notes);
   if (auto* problem = std::get_if<Problem>(&billed)) {
     outcome.failure = std::move(*problem);  // the models' notes stand

@@ -53,9 +53,13 @@ enum class ProblemKind {
   bill_not_issued,       // `file`: the bill of the user `found` is not issued: `row_fault`
   models_table_missing,  // `file`, `line`: a fan-coil item, and no --fan-coil-models given
   // A plant from a plant table (--plant-table, --plant).
-  plant_unknown,       // `file` has no plant named `found`; its plants are `names`
-  plant_repeated,      // `file` names the plant `found` on the lines `names`
-  plant_row_rejected,  // `file`, `line`: the plant `found`'s `column_name` rejected by `page`
+  plant_unknown,           // `file` has no plant named `found`; its plants are `names`
+  plant_repeated,          // `file` names the plant `found` on the lines `names`
+  plant_row_rejected,      // `file`, `line`: the plant `found`'s `column_name` rejected by `page`
+                           // (whose window caption is `other`): `reason`
+  plant_option_overrides,  // the option `column_name` given overrides the cell `found` of
+                           // `file`, `line`
+  notices_without_plant_name,  // the notices name no plant
   // A single plant's sheet.
   sheet_not_written,  // the calculation sheet `file`: `reason`
 };
