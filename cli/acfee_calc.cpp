@@ -63,6 +63,7 @@ std::optional<std::string> cell_of(const SavedPlant& saved, std::string_view nam
 // such option noted on `err`.
 CalculatorRequest with_saved_plant(const CalculatorRequest& request, const SavedPlant& saved,
                                    std::ostream& err) {
+  if (saved.note) err << message_of(*saved.note, request.language) << '\n';
   CalculatorRequest merged = request;
   for (const CostCatalogueField& field : cost_field_catalogue) {
     if (!given(request, field.name)) merged.cost.*field.text = saved.request.cost.*field.text;

@@ -19,7 +19,7 @@ struct Wording {
   std::string_view chinese;
 };
 
-constexpr std::array<Wording, 27> catalogue{{
+constexpr std::array<Wording, 28> catalogue{{
     {ProblemKind::input_unreadable, "acfee-calc: cannot read {file}{: reason}",
      "acfee-calc：无法读取 {file}{: reason}"},
     {ProblemKind::output_is_folder, "acfee-calc: cannot write {file}: it is a folder",
@@ -34,6 +34,11 @@ constexpr std::array<Wording, 27> catalogue{{
      "acfee-calc: {file} exists: a template does not replace a file (--force replaces it)",
      "acfee-calc：{file} 已存在：模板不覆盖已有的文件（确要替换请加 --force）"},
     {ProblemKind::output_not_written, "acfee-calc: {reason}", "acfee-calc：{reason}"},
+    {ProblemKind::input_open_elsewhere,
+     "acfee-calc: warning: {file} is open in a spreadsheet program ({other} is beside it): what "
+     "is read is its last saved state",
+     "acfee-calc：注意：{file} 正在电子表格程序中打开（旁边有 {other}）：读取的是它最后一次保存的"
+     "内容"},
     {ProblemKind::table_unreadable, "acfee-calc: {file}: {reason}", "acfee-calc：{file}：{reason}"},
     {ProblemKind::bills_output_format,
      "acfee-calc: --output {file}: the bills table is written as .csv, .xlsx or .jsonl",

@@ -8,6 +8,7 @@
 namespace acfee {
 
 int show_table_outcome(const TableOutcome& outcome, TableLanguage language, std::ostream& err) {
+  for (const Problem& note : outcome.notes) err << message_of(note, language) << '\n';
   if (outcome.failure) {
     err << message_of(*outcome.failure, language) << '\n';
     return exit_usage_error;

@@ -79,11 +79,14 @@ class InputTable {
     }
     stream_ = std::move(std::get<std::ifstream>(opened));
     source_.emplace(BillTableSource{stream_, true, file.name});
+    note_ = open_elsewhere(file);
   }
   [[nodiscard]] const BillTableSource* source() const { return source_ ? &*source_ : nullptr; }
   [[nodiscard]] const Problem& problem() const { return *problem_; }
+  [[nodiscard]] const std::optional<Problem>& note() const { return note_; }
 
  private:
+  std::optional<Problem> note_;
   std::ifstream stream_;
   std::optional<BillTableSource> source_;
   std::optional<Problem> problem_;
@@ -102,6 +105,7 @@ std::optional<Problem> price_month_models(const BillsRequest& request, std::istr
   if (!request.models.empty()) {
     const InputTable models_input({FileRole::models_table, request.models}, in);
     if (models_input.source() == nullptr) return models_input.problem();
+    if (models_input.note()) notes.push_back(*models_input.note());
     rows = read_models_table(*models_input.source());
   }
   if (auto* why = std::get_if<BillTableFailure>(&rows)) {
@@ -144,6 +148,7 @@ std::variant<BilledMonth, Problem> bill_month(const BillsRequest& request, const
 
   const InputTable usage_input({FileRole::usage_table, *request.bills}, in);
   if (usage_input.source() == nullptr) return usage_input.problem();
+  if (usage_input.note()) notes.push_back(*usage_input.note());
   BillAssembly assembly(month.models, month.fees, keeps_lines(request, json));
   auto language = read_usage_table(*usage_input.source(),
                                    [&assembly](const UsageRow& row) { assembly.add(row); });

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "model/file_paths.h"
 #include "table/output_file.h"
@@ -117,6 +118,28 @@ std::optional<Problem> check_template_output(const NamedFile& output, bool force
   problem.file = output.name;
   problem.role = output.role;
   return problem;
+}
+
+std::optional<Problem> open_elsewhere(const NamedFile& input) {
+  if (input.name.empty() || input.name == "-") return std::nullopt;
+  const std::filesystem::path path = path_from_utf8(input.name);
+  const std::u8string name = path.filename().u8string();
+  if (name.empty()) return std::nullopt;
+  // Excel shortens a long name by its first two characters; either may be there.
+  std::vector<std::u8string> locks{u8".~lock." + name + u8"#", u8"~$" + name};
+  if (name.size() > 2) locks.push_back(u8"~$" + name.substr(2));
+  for (const std::u8string& lock : locks) {
+    std::error_code error;
+    const std::filesystem::path beside = path.parent_path() / std::filesystem::path(lock);
+    if (!std::filesystem::exists(beside, error)) continue;
+    Problem note{ProblemKind::input_open_elsewhere};
+    note.file = input.name;
+    note.role = input.role;
+    const std::u8string shown = beside.u8string();
+    note.other = std::string(shown.begin(), shown.end());
+    return note;
+  }
+  return std::nullopt;
 }
 
 }  // namespace acfee

@@ -36,6 +36,7 @@ enum class ProblemKind {
   outputs_clash,          // `file` is named as two outputs, `role` and `other_role`
   output_exists,          // `file`, which a template would replace, exists (no --force)
   output_not_written,     // writing failed: `reason` as the file format's writer words it
+  input_open_elsewhere,   // a note: `file` has the lock file `other` of a spreadsheet program
   // The tables.
   table_unreadable,     // `file`: `reason`, the reader's, or `header_fault`
   bills_output_format,  // `file`, the bills table, has no extension of a bills table

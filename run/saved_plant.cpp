@@ -118,6 +118,7 @@ std::variant<SavedPlant, Problem> read_saved_plant(const SavedPlantRequest& requ
   take_fees(*header, plant.cells, plant.request);
   for (const TableColumn* column : header->columns) plant.column_names.emplace_back(column->name);
   plant.language = header->language;
+  plant.note = open_elsewhere({FileRole::plant_table, request.file});
   return plant;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -27,6 +28,7 @@ struct SavedPlant {
   std::vector<std::string> column_names;            // the option name of each column the table has
   std::vector<std::string> cells;                   // and its cell in the plant's row
   TableLanguage language = TableLanguage::english;  // the table's
+  std::optional<Problem> note;                      // the table open in a spreadsheet program
 };
 
 // The plant's row, or why it cannot be taken: the table unreadable or its header refused, no row

@@ -213,8 +213,10 @@ TableOutcome run_table(const TableRequest& request, bool json, const TableStream
   const std::uintmax_t size = std::filesystem::is_regular_file(path, no_size)
                                   ? std::filesystem::file_size(path, no_size)
                                   : 0;
-  return price_into(TableSource{stream, true, table.name, {}, false, no_size ? 0 : size}, request,
-                    json, streams);
+  TableOutcome outcome = price_into(
+      TableSource{stream, true, table.name, {}, false, no_size ? 0 : size}, request, json, streams);
+  if (auto note = open_elsewhere(table)) outcome.notes.insert(outcome.notes.begin(), *note);
+  return outcome;
 }
 
 }  // namespace acfee
