@@ -56,6 +56,7 @@ class TablePricing {
       return header(cells);
     }
     PricedRow row = pricer_->price(++rows_, cells);
+    row.line = line;
     if (!fault.english.empty()) {
       row.outcome = Malformed{language_ == TableLanguage::chinese ? fault.chinese : fault.english};
     }
