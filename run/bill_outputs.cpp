@@ -5,6 +5,7 @@
 
 #include "bill/capitals.h"
 #include "bill/settlement_lines.h"
+#include "table/xlsx_writer.h"
 
 namespace acfee {
 
@@ -12,15 +13,23 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+NumberShown shown_as(CellKind kind) {
+  if (kind == CellKind::amount) return NumberShown::amount;
+  if (kind == CellKind::price) return NumberShown::price;
+  return NumberShown::general;
+}
+
 // The writer's cells over `texts`: the number columns as numbers, so a spreadsheet stores them
-// as numbers (an amount of at most 15 digits is the double nearest to it, shown as written).
+// as numbers (an amount of at most 15 digits is the double nearest to it), amounts shown with
+// two decimals and prices in the "0.00#" form, as written.
 template <std::size_t n>
 void put_cells(const std::array<OutputColumn, n>& columns, const std::array<std::string, n>& texts,
                std::vector<TableCell>& cells) {
   for (std::size_t i = 0; i < n; ++i) {
     const std::string& text = texts[i];
     TableCell cell{text};
-    if (columns[i].number && !text.empty()) {
+    cell.shown = shown_as(columns[i].kind);
+    if (columns[i].kind != CellKind::text && !text.empty()) {
       double value = 0;
       const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
       if (error == std::errc{} && end == text.data() + text.size()) {
@@ -38,9 +47,35 @@ Json cell_json(const std::string& text) {
 
 }  // namespace
 
+// Each column as wide as its widest cell, so that a workbook shows every text whole.
+template <std::size_t n>
+void widen_to(TableWriter& writer, const std::array<std::string, n>& texts) {
+  for (std::size_t i = 0; i < n; ++i) writer.widen(i, display_width(texts[i]));
+}
+
+void widen_columns(TableWriter& writer, std::span<const Bill> bills, const BillFees& fees,
+                   TableLanguage language, bool lines) {
+  if (!lines) {
+    BillCells texts;
+    for (const Bill& bill : bills) {
+      bill_cells(bill, language, texts);
+      widen_to(writer, texts);
+    }
+    return;
+  }
+  BillLineCells texts;
+  for (const Bill& bill : bills) {
+    for (const BillLine& line : bill.lines) {
+      bill_line_cells(bill, line, fees, language, texts);
+      widen_to(writer, texts);
+    }
+  }
+}
+
 void write_bills_table(TableWriter& writer, std::span<const Bill> bills, const BillFees& fees,
                        TableLanguage language, bool lines) {
   std::vector<TableCell> cells;
+  if (writer.keeps_widths()) widen_columns(writer, bills, fees, language, lines);
   if (!lines) {
     writer.header(header_of(bill_columns, language));
     cells.resize(bill_columns.size());

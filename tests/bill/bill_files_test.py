@@ -57,6 +57,14 @@ def main():
         fail("the bill not issued, its line counted past the break in a cell: %r" % bad_user)
     if plain_user[0] != "@SUM(A1)" or plain_user[4] != 204.99:
         fail("the third user: %r" % plain_user)
+    # Amounts show two decimals (204.99, 409.98 and not 409.980 or 171.3), and every column is
+    # as wide as its widest text, the capitals' among them.
+    formats = [sheet.cell(2, column).number_format for column in (3, 4, 5)]
+    if formats != ["0.00"] * 3:
+        fail("amounts are not shown with two decimals: %r" % formats)
+    width = sheet.column_dimensions["F"].width
+    if width is None or width < 2 * len("伍佰陆拾叁元柒角叁分"):
+        fail("the capitals' column is %r wide" % width)
 
     result = run(calc, work, "--bills", str(work / "usage.csv"), "--output", str(work / "bills.csv"))
     text = (work / "bills.csv").read_bytes().decode("utf-8-sig")

@@ -134,6 +134,10 @@ def check_libreoffice_month(calc, libreoffice, work):
     header, lines = bills_of(work / "lines.xlsx")
     sheet = openpyxl.load_workbook(work / "lines.xlsx").active
     rows = [[cell.value for cell in row] for row in sheet.iter_rows()]
+    price = header.index("高档时间单价") + 1
+    if rows[1][price - 1] != 2.738 or sheet.cell(2, price).number_format != "0.00#":
+        fail("LibreOffice month: a price is not the number shown as 2.738: %r, %r"
+             % (rows[1][price - 1], sheet.cell(2, price).number_format))
     note = header.index("备注")
     if [row[note] for row in rows[1:]] != ["南向", None, "抄表日 7月31日", None, None]:
         fail("LibreOffice month: the lines' notes: %r" % [row[note] for row in rows[1:]])
