@@ -6,6 +6,7 @@
 
 #include "acfee_version.h"
 #include "cli/bill_options.h"
+#include "cli/help_text.h"
 #include "cli/request.h"
 #include "cli/sheet_options.h"
 #include "cli/table_options.h"
@@ -22,6 +23,8 @@ constexpr std::string_view no_arguments_text =
     "Usage: acfee-calc --FIELD TEXT ... [--basis energy|area] [--json]   one plant's fees\n"
     "       acfee-calc --table FILE [--output FILE.csv|FILE.xlsx]      a table of plants\n"
     "       acfee-calc --table-template [FILE]                         the table to fill in\n"
+    "       acfee-calc --FIELD TEXT ... --bills FILE --fan-coil-models FILE --month YYYY-MM\n"
+    "                                                         a month's bills and notices\n"
     "acfee-calc --help lists every field's option and what each prints.\n";
 
 constexpr std::string_view description =
@@ -75,23 +78,37 @@ A month's bills: --bills FILE --fan-coil-models FILE --month YYYY-MM, with the p
 The usage table has one row per item, its columns named in English or by their captions:
   user 用户, item 房间/编号, fan-coil-model 风机盘管型号, units 台数 (whole, empty is 1),
   high-hours 高档时间, middle-hours 中档时间, low-hours 低档时间 (empty is 0),
-  metered-kwh 用冷量, installed-kw 装机容量 (by energy), area 面积 (by area).
+  metered-kwh 用冷量, installed-kw 装机容量 (by energy), area 面积 (by area),
+  previous-reading 上月读数, current-reading 本月读数, multiplier 倍率 (empty is 1): a metered
+  item's energy is (current - previous) x multiplier, agreeing with metered-kwh when both are
+  given; note 备注, carried to the bills table's lines and the notice.
 A row is a fan-coil item or a metered item; quantities are non-negative decimals with at most 3
-decimals. The models table: fan-coil-model, high-power-kw, middle-power-kw, low-power-kw (or
+decimals. A workbook's number cell is read as the spreadsheet shows it (15 significant digits);
+a merged range's hidden cells are empty. Under a header of captions every reason is Chinese. The models table: fan-coil-model, high-power-kw, middle-power-kw, low-power-kw (or
 风机盘管型号, 高档换热功率, 中档换热功率, 低档换热功率), each priced as its price page would be.
 Each amount is rounded half up to 0.01 yuan; a total is the sum of its rounded amounts. A user
 with a bad row gets no total: the bill is not issued, with each reason and its line.
 --output FILE.csv|.xlsx|.jsonl writes the bills table: user, items, base_amount, usage_amount,
 total, total_in_words (Chinese capitals), status (issued, not_issued; 已开具, 未开具 under a
 header of captions), messages; with --bill-lines one row per item. --notices FILE.html writes
-the payment notices to print.
+the payment notices to print from a browser (headers and footers off): one per issued bill,
+numbered YYYY-MM-NNNN, with the billing period (--period FROM:TO, default the month),
+--due-date, --payment-note and --contact when given; the bills not issued and the settlement
+follow on pages of their own. --plant-table FILE --plant NAME takes the plant's fields, basis
+and fees typed over from the row of a plant table named NAME; an option beside it overrides its
+column.
 The settlement goes to standard output (one JSON object with --json): bills_issued,
 bills_not_issued, base_total, usage_total, grand_total, plant_cost, difference,
 difference_percent, kwh_equivalent, break_even_usage_fee. plant_cost is the model's cost for
 the month (monthly fixed cost + running cost per hour x working days x 8), not the plant's
 actual bills. Exit status: 0 every bill issued, 2 some bill not issued, 1 a file, header or
 usage error, before anything is written. --bills-template and --models-template write filled
-examples of the two tables.)";
+examples of the two tables; like --table-template they refuse an existing FILE unless --force.
+
+Example, a month billed from a saved plant:
+  acfee-calc --plant-table plants.xlsx --plant 一号楼 --bills usage.xlsx
+    --fan-coil-models models.xlsx --month 2026-07 --output bills.xlsx
+    --notices notices.html --due-date 2026-08-15 --contact "物业服务中心 0571-12345678")";
 
 // The page's window caption, e.g. "单价核算----电力成本核算".
 std::string_view page_caption_of(std::string_view page) {
@@ -278,7 +295,7 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
     auto args = arguments_for_parsing(app, argc, argv);
     app.parse(args);
   } catch (const CLI::CallForHelp&) {
-    out << app.help();
+    out << wrapped_help(app.help());
     return {std::nullopt, exit_success};
   } catch (const CLI::CallForVersion& version) {
     out << version.what() << "\n";

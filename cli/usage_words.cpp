@@ -93,10 +93,12 @@ std::string usage_error_text(std::string_view english, TableLanguage language) {
 
 std::string_view short_usage(TableLanguage language) {
   if (language == TableLanguage::chinese) {
-    return "用法：acfee-calc [选项]\n"
+    return "用法：acfee-calc [选项]（一个机组的字段，--table 文件，或 --bills 文件 --month "
+           "YYYY-MM）\n"
            "每个选项给出向导中一个字段的文字；acfee-calc --help 列出全部选项。\n";
   }
-  return "Usage: acfee-calc [OPTIONS]\n"
+  return "Usage: acfee-calc [OPTIONS]   (a plant's fields, --table FILE, or --bills FILE --month "
+         "YYYY-MM)\n"
          "Every option takes the text of one field of the wizard; acfee-calc --help lists them.\n";
 }
 
