@@ -14,7 +14,7 @@ namespace {
 // The exact value of a fee text's leading number, or why a bill cannot charge it.
 std::variant<Decimal, std::string> fee_value(std::string_view text, std::string_view name) {
   const auto value = leading_decimal(text);
-  const std::string quoted = std::string(name) + " \"" + std::string(text) + "\"";
+  const std::string quoted = std::string(name) + " " + quoted_text(text);
   if (!value || value->scale > price_decimals) {
     return quoted + " has more than " + std::to_string(price_decimals) + " decimals";
   }
@@ -125,8 +125,8 @@ std::variant<PriceList, std::string> price_models(std::span<const ModelRow> rows
     price(model, row, fees);
     for (const std::string& text : model.price_texts) {
       if (text.starts_with('-')) {
-        return "fan-coil model \"" + model.name + "\" would have the negative price " + text +
-               ": a bill cannot charge less than nothing";
+        return "fan-coil model " + quoted_text(model.name) + " would have the negative price " +
+               text + ": a bill cannot charge less than nothing";
       }
     }
   }
@@ -134,7 +134,7 @@ std::variant<PriceList, std::string> price_models(std::span<const ModelRow> rows
     if (model.name.empty()) continue;
     const auto [first, added] = lines.emplace(model.name, model.line);
     if (!added) {
-      return "fan-coil model \"" + model.name + "\" is named on lines " +
+      return "fan-coil model " + quoted_text(model.name) + " is named on lines " +
              std::to_string(first->second) + " and " + std::to_string(model.line) +
              " of the models table";
     }

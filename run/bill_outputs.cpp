@@ -5,6 +5,7 @@
 
 #include "bill/capitals.h"
 #include "bill/settlement_lines.h"
+#include "model/quoted_text.h"
 #include "table/xlsx_writer.h"
 
 namespace acfee {
@@ -154,7 +155,8 @@ Json settlement_json(const Settlement& settlement) {
 
 void print_bills_plain(std::span<const Bill> bills, TableLanguage language, std::ostream& out) {
   for (const Bill& bill : bills) {
-    out << "用户 " << bill.user << "：";
+    // A user's name from the table reaches a terminal escaped, never as a command.
+    out << "用户 " << escaped_for_message(bill.user) << "：";
     if (bill.issued()) {
       out << yuan_text(bill.total_fen()) << " 元（" << amount_in_capitals(bill.total_fen())
           << "）\n";

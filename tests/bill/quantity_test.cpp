@@ -49,6 +49,10 @@ const QuantityCase quantity_cases[] = {
     {".", "high-hours \".\" is not a number", "高档时间\".\"不是数字"},
     {"1\x1b[2J", "high-hours \"1\\x1b[2J\" is not a number", "高档时间\"1\\x1b[2J\"不是数字"},
     {"1\n2", "high-hours \"1\\n2\" is not a number", "高档时间\"1\\n2\"不是数字"},
+    {"1\xC2\x9B"
+     "2J",
+     "high-hours \"1\\u009b2J\" is not a number", "高档时间\"1\\u009b2J\"不是数字"},
+    {"C:\\x", "high-hours \"C:\\\\x\" is not a number", "高档时间\"C:\\\\x\"不是数字"},
     {"\"1\"", "high-hours \"\\\"1\\\"\" is not a number", "高档时间\"\\\"1\\\"\"不是数字"},
 };
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "tests/cli/calculator_runs.h"
+#include "tests/cli/scratch_folder.h"
 
 namespace acfee {
 namespace {
@@ -32,26 +33,13 @@ constexpr std::string_view usage_csv =
 
 using Options = std::vector<std::pair<std::string, std::string>>;
 
-class Bills : public ::testing::Test {
+class Bills : public testing::ScratchFolder {
  protected:
+  Bills() : ScratchFolder("acfee-bills-") {}
   void SetUp() override {
-    std::random_device random;
-    dir_ = fs::temp_directory_path() / ("acfee-bills-" + std::to_string(random()));
-    fs::create_directories(dir_);
+    ScratchFolder::SetUp();
     write("models.csv", models_csv);
     write("usage.csv", usage_csv);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-  void write(const std::string& name, std::string_view text) const {
-    std::ofstream(dir_ / name, std::ios::binary) << text;
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
   }
   std::vector<std::string> month(std::vector<std::string> extra = {}) const {
     return month_with({}, {}, std::move(extra));
@@ -83,8 +71,6 @@ class Bills : public ::testing::Test {
     args.insert(args.end(), extra.begin(), extra.end());
     return plant.args(args);
   }
-
-  fs::path dir_;
 };
 
 TEST_F(Bills, PrintTheBillsAndTheSettlement) {

@@ -4,18 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 
 #include "cli/user_language.h"
 #include "tests/cli/calculator_runs.h"
+#include "tests/cli/scratch_folder.h"
 
 namespace acfee {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::Plant;
 using testing::run;
 
@@ -26,12 +22,11 @@ const std::string plant_header =
     "中央空调负荷总建筑面积,中央空调按量收费的比例,选择取基本方式,使用费,基本费\n";
 const std::string worked_row = "30,37,11,200,0.8,24000,30,5000,300,3,10000,3000,2000,700,10000,70";
 
-class SavedPlant : public ::testing::Test {
+class SavedPlant : public testing::ScratchFolder {
  protected:
+  SavedPlant() : ScratchFolder("acfee-saved-") {}
   void SetUp() override {
-    std::random_device random;
-    dir_ = fs::temp_directory_path() / ("acfee-saved-" + std::to_string(random()));
-    fs::create_directories(dir_);
+    ScratchFolder::SetUp();
     write("plants.csv", plant_header + "一号楼," + worked_row + ",按能量取基本费,,\n" + "二号楼," +
                             worked_row + ",energy,0.7,60\n" + "坏楼,-1," + worked_row.substr(3) +
                             ",,,\n");
@@ -39,18 +34,6 @@ class SavedPlant : public ::testing::Test {
     write("usage.csv",
           "用户,风机盘管型号,台数,高档时间,用冷量,装机容量\n1-101,FP-68,2,10.5,,\n"
           "商铺,,,,1000,10\n");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(dir_ / name, std::ios::binary) << text;
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
   }
   std::vector<std::string> bills(std::vector<std::string> args) const {
     for (const std::string& arg :
@@ -65,8 +48,6 @@ class SavedPlant : public ::testing::Test {
     args.insert(args.begin(), {"--plant-table", path("plants.csv"), "--plant", name});
     return args;
   }
-
-  fs::path dir_;
 };
 
 TEST_F(SavedPlant, BillsAsTheSameFieldsTypedAsOptions) {
