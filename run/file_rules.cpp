@@ -125,9 +125,18 @@ std::optional<Problem> open_elsewhere(const NamedFile& input) {
   const std::filesystem::path path = path_from_utf8(input.name);
   const std::u8string name = path.filename().u8string();
   if (name.empty()) return std::nullopt;
-  // Excel shortens a long name by its first two characters; either may be there.
+  // Excel shortens a long name by its first two characters (not bytes: a Chinese character is
+  // three); either form may be there.
   std::vector<std::u8string> locks{u8".~lock." + name + u8"#", u8"~$" + name};
-  if (name.size() > 2) locks.push_back(u8"~$" + name.substr(2));
+  std::size_t second = 0;
+  for (int characters = 0; characters < 2 && second < name.size(); ++characters) {
+    do {
+      ++second;
+    } while (second < name.size() && (static_cast<unsigned char>(name[second]) & 0xC0) == 0x80);
+  }
+  // Only a name whose stem keeps a character is shortened so ("~$.csv" would stand for any).
+  const std::size_t extension = name.rfind(u8'.');
+  if (second < std::min(extension, name.size())) locks.push_back(u8"~$" + name.substr(second));
   for (const std::u8string& lock : locks) {
     std::error_code error;
     const std::filesystem::path beside = path.parent_path() / std::filesystem::path(lock);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "cli/user_language.h"
+#include "run/file_rules.h"
 #include "tests/cli/calculator_runs.h"
 #include "tests/cli/scratch_folder.h"
 
@@ -116,6 +117,19 @@ TEST_F(SavedPlant, RefuseWhatCannotBeTaken) {
             std::string::npos);
 }
 
+// Sets or (with "") removes an environment variable, as each system does it.
+void set_variable(const char* name, const std::string& value) {
+#ifdef _WIN32
+  _putenv_s(name, value.c_str());
+#else
+  if (value.empty()) {
+    unsetenv(name);
+  } else {
+    setenv(name, value.c_str(), 1);
+  }
+#endif
+}
+
 // acfee-calc's own words follow the user's locale; a table's follow its header.
 TEST(UserLanguage, IsChineseUnderAChineseLocale) {
   EXPECT_EQ(language_of_locale("", "", "zh_CN.UTF-8"), TableLanguage::chinese);
@@ -140,9 +154,9 @@ TEST(UserLanguage, IsChineseUnderAChineseLocale) {
   };
   const char* lang = std::getenv("LANG");
   const std::string saved_lang = lang == nullptr ? "" : lang;
-  setenv("LANG", "zh_CN.UTF-8", 1);
-  unsetenv("LC_ALL");
-  unsetenv("LC_MESSAGES");
+  set_variable("LANG", "zh_CN.UTF-8");
+  set_variable("LC_ALL", "");
+  set_variable("LC_MESSAGES", "");
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
     if (args.front() == "--bills") {
@@ -158,7 +172,48 @@ TEST(UserLanguage, IsChineseUnderAChineseLocale) {
                               "work-days，字段 Txt1(1)）"),
             std::string::npos)
       << rejected.err;
-  setenv("LANG", saved_lang.c_str(), 1);
+  set_variable("LANG", saved_lang);
+}
+
+}  // namespace
+}  // namespace acfee
+
+namespace acfee {
+namespace {
+
+// A workbook a spreadsheet program holds open is read from its last save: its lock file beside
+// it, LibreOffice's or Excel's (which drops a long name's first two characters), draws a note.
+class LockFiles : public testing::ScratchFolder {
+ protected:
+  LockFiles() : ScratchFolder("acfee-locks-") {}
+};
+
+TEST_F(LockFiles, BesideAnInputDrawANote) {
+  struct Case {
+    const char* input;
+    const char* lock;  // nullptr: none beside it
+    bool noted;
+  };
+  const Case cases[] = {
+      {"用量.xlsx", ".~lock.用量.xlsx#", true},
+      {"用量.xlsx", "~$用量.xlsx", true},
+      {"七月用量表.xlsx", "~$用量表.xlsx", true},
+      {"用量.xlsx", "~$.xlsx", false},  // no shortened form of a two-character stem
+      {"用量.xlsx", nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    write(c.input, "");
+    if (c.lock != nullptr) write(c.lock, "");
+    const auto note = open_elsewhere({FileRole::usage_table, path(c.input)});
+    EXPECT_EQ(note.has_value(), c.noted);
+    if (note) {
+      EXPECT_EQ(note->other, path(c.lock));
+    }
+  }
+  EXPECT_FALSE(open_elsewhere({FileRole::usage_table, "-"}));
 }
 
 }  // namespace
