@@ -1,6 +1,6 @@
 #pragma once
 // A test's own folder under the system's temporary one, removed at the end: the files a run reads
-// and writes, named, written and read back whole.
+// and writes, named (as UTF-8 text, as a run is given them), written and read back whole.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+
+#include "model/file_paths.h"
 
 namespace acfee::testing {
 
@@ -24,12 +26,15 @@ class ScratchFolder : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  [[nodiscard]] std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  [[nodiscard]] std::string path(const std::string& name) const {
+    const std::u8string utf8 = (dir_ / path_from_utf8(name)).u8string();
+    return {utf8.begin(), utf8.end()};
+  }
   void write(const std::string& name, std::string_view text) const {
-    std::ofstream(dir_ / name, std::ios::binary) << text;
+    std::ofstream(dir_ / path_from_utf8(name), std::ios::binary) << text;
   }
   [[nodiscard]] std::string read(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ifstream in(dir_ / path_from_utf8(name), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
