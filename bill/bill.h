@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -19,6 +20,7 @@
 #include "bill/bill_columns.h"
 #include "bill/decimal.h"
 #include "bill/price_list.h"
+#include "bill/row_fault.h"
 
 namespace acfee {
 
@@ -33,7 +35,7 @@ inline constexpr int kwh_equivalent_scale = 9;
 struct UsageRow {
   std::size_t line = 0;  // the line of the file the row starts on; the header is line 1
   std::array<std::string, usage_column_count> cells;
-  std::string malformed;  // why the reader could not take the row whole; empty when it could
+  std::optional<RowFault> malformed;  // why the reader could not take the row whole
 
   [[nodiscard]] const std::string& operator[](UsageColumn column) const {
     return cells[static_cast<std::size_t>(column)];
@@ -46,33 +48,41 @@ enum class ItemKind { fan_coil, metered };
 // One item of a bill: priced, or with the reason its row could not be.
 struct BillLine {
   std::size_t line = 0;
-  std::string problem;  // empty when the item is priced; then nothing below is set but `item`
+  std::optional<RowFault> fault;  // why the item is not priced; then nothing below is set but
+                                  // `item` and `note`
   ItemKind kind = ItemKind::fan_coil;
   std::string item;                    // the row's label, possibly empty
+  std::string note;                    // the row's note, possibly empty
   const ModelPrices* model = nullptr;  // a fan-coil item's model
   Decimal units;                       // fan-coil: units; metered: 1
   std::array<Decimal, 3> hours;        // fan-coil: hours at high, middle and low speed
   Decimal metered_kwh;                 // metered: energy
+  bool by_readings = false;            // metered: the energy is the readings'
+  std::array<Decimal, 3> readings;     // then the previous and current readings and multiplier
   Decimal base_quantity;               // metered: installed kW or served area, by the basis
   Int128 base_fen = 0;
   Int128 usage_fen = 0;
   Int128 kwh_billionths = 0;  // kWh-equivalent: powers × hours × units, or the energy
 };
 
-// An item priced, or why its row cannot be (without the line number).
-std::variant<BillLine, std::string> price_item(const UsageRow& row, const PriceList& models,
-                                               const BillFees& fees);
+// The most characters a cell may hold: beyond it a row is refused, so that a label pasted by
+// mistake cannot run a notice to thousands of pages.
+inline constexpr std::size_t max_cell_characters = 1000;
+
+// An item priced, or why its row cannot be (the fault carries the row's line).
+std::variant<BillLine, RowFault> price_item(const UsageRow& row, const PriceList& models,
+                                            const BillFees& fees);
 
 struct Bill {
   std::string user;
-  std::size_t items = 0;              // the user's rows, priced or not
-  std::vector<BillLine> lines;        // every item, when the assembly keeps them
-  std::vector<std::string> messages;  // "line 7: ...": why the bill is not issued
+  std::size_t items = 0;         // the user's rows, priced or not
+  std::vector<BillLine> lines;   // every item, when the assembly keeps them
+  std::vector<RowFault> faults;  // why the bill is not issued, row by row
   Int128 base_fen = 0;
   Int128 usage_fen = 0;
   Int128 kwh_billionths = 0;
 
-  [[nodiscard]] bool issued() const { return messages.empty(); }
+  [[nodiscard]] bool issued() const { return faults.empty(); }
   [[nodiscard]] Int128 total_fen() const { return base_fen + usage_fen; }
 };
 

@@ -13,7 +13,9 @@ struct BillColumn {
   std::string_view caption;
 };
 
-// The usage table: one row per billed item, a fan-coil item or a metered item.
+// The usage table: one row per billed item, a fan-coil item or a metered item. A metered item's
+// energy is its metered-kwh, or the difference of its two meter readings times the multiplier;
+// the note is carried to the item's line and its notice.
 enum class UsageColumn : std::size_t {
   user,
   item,
@@ -25,8 +27,12 @@ enum class UsageColumn : std::size_t {
   metered_kwh,
   installed_kw,
   area,
+  previous_reading,
+  current_reading,
+  multiplier,
+  note,
 };
-inline constexpr std::size_t usage_column_count = 10;
+inline constexpr std::size_t usage_column_count = 14;
 
 inline constexpr std::array<BillColumn, usage_column_count> usage_columns{{
     {"user", "用户"},
@@ -39,10 +45,17 @@ inline constexpr std::array<BillColumn, usage_column_count> usage_columns{{
     {"metered-kwh", "用冷量"},
     {"installed-kw", "装机容量"},
     {"area", "面积"},
+    {"previous-reading", "上月读数"},
+    {"current-reading", "本月读数"},
+    {"multiplier", "倍率"},
+    {"note", "备注"},
 }};
 
 inline constexpr std::string_view column_name(UsageColumn column) {
   return usage_columns[static_cast<std::size_t>(column)].name;
+}
+inline constexpr std::string_view column_caption(UsageColumn column) {
+  return usage_columns[static_cast<std::size_t>(column)].caption;
 }
 
 // The models table: the fan-coil parameter page's four fields, under the options' names and the

@@ -21,13 +21,14 @@ std::string quantity_text(const Decimal& value) {
 
 }  // namespace
 
-std::string joined_messages(const Bill& bill) {
-  std::string joined;
-  for (const std::string& message : bill.messages) {
-    if (!joined.empty()) joined += message_separator;
-    joined += message;
-  }
-  return joined;
+std::string joined_messages(const Bill& bill, TableLanguage language) {
+  return row_faults_text(bill.faults, language, message_separator);
+}
+
+std::vector<std::string> bill_messages(const Bill& bill, TableLanguage language) {
+  std::vector<std::string> messages;
+  for (const RowFault& fault : bill.faults) messages.push_back(row_fault_text(fault, language));
+  return messages;
 }
 
 void bill_cells(const Bill& bill, TableLanguage language, BillCells& cells) {
@@ -54,7 +55,7 @@ void bill_cells(const Bill& bill, TableLanguage language, BillCells& cells) {
     cells[total].clear();
     cells[words].clear();
     cells[status] = bill_words(language).not_issued;
-    cells[messages] = joined_messages(bill);
+    cells[messages] = joined_messages(bill, language);
   }
 }
 
@@ -81,14 +82,16 @@ void bill_line_cells(const Bill& bill, const BillLine& line, const BillFees& fee
   constexpr std::size_t base_amount_at = at(bill_line_columns, "base_amount");
   constexpr std::size_t usage_amount_at = at(bill_line_columns, "usage_amount");
   constexpr std::size_t amount_at = at(bill_line_columns, "amount");
+  constexpr std::size_t note_at = at(bill_line_columns, "note");
   for (std::string& cell : cells) cell.clear();
   cells[user_at] = bill.user;
   cells[line_at] = std::to_string(line.line);
   cells[item_at] = line.item;
+  cells[note_at] = line.note;
   const BillWords& words = bill_words(language);
   cells[status_at] = bill.issued() ? words.issued : words.not_issued;
-  if (!line.problem.empty()) {
-    cells[messages_at] = line.problem;
+  if (line.fault) {
+    cells[messages_at] = row_fault_text(*line.fault, language);
     return;
   }
   if (line.kind == ItemKind::fan_coil) {

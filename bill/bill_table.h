@@ -14,43 +14,47 @@
 
 namespace acfee {
 
+// What a column's cells are: texts, or numbers of one kind (or empty).
+enum class CellKind { text, count, quantity, amount, price };
+
 struct OutputColumn {
   std::string_view name;
   std::string_view caption;
-  bool number = false;  // its cells are numbers, or empty
+  CellKind kind = CellKind::text;
 };
 
 inline constexpr std::array<OutputColumn, 8> bill_columns{{
     {"user", "用户"},
-    {"items", "项数", true},
-    {"base_amount", "基本费金额", true},
-    {"usage_amount", "使用费金额", true},
-    {"total", "合计", true},
+    {"items", "项数", CellKind::count},
+    {"base_amount", "基本费金额", CellKind::amount},
+    {"usage_amount", "使用费金额", CellKind::amount},
+    {"total", "合计", CellKind::amount},
     {"total_in_words", "合计大写"},
     {"status", "状态"},
     {"messages", "说明"},
 }};
 
-inline constexpr std::array<OutputColumn, 21> bill_line_columns{{
+inline constexpr std::array<OutputColumn, 22> bill_line_columns{{
     {"user", "用户"},
-    {"line", "行号", true},
+    {"line", "行号", CellKind::count},
     {"item", "房间/编号"},
     {"kind", "类别"},
     {"fan-coil-model", "风机盘管型号"},
-    {"units", "台数", true},
-    {"high-hours", "高档时间", true},
-    {"middle-hours", "中档时间", true},
-    {"low-hours", "低档时间", true},
-    {"metered-kwh", "用冷量", true},
-    {"base_quantity", "基本费计费量", true},
-    {"high_time_price", "高档时间单价", true},
-    {"middle_time_price", "中档时间单价", true},
-    {"low_time_price", "低档时间单价", true},
-    {"usage_fee", "使用费单价", true},
-    {"base_fee", "基本费单价", true},
-    {"base_amount", "基本费金额", true},
-    {"usage_amount", "使用费金额", true},
-    {"amount", "金额", true},
+    {"units", "台数", CellKind::count},
+    {"high-hours", "高档时间", CellKind::quantity},
+    {"middle-hours", "中档时间", CellKind::quantity},
+    {"low-hours", "低档时间", CellKind::quantity},
+    {"metered-kwh", "用冷量", CellKind::quantity},
+    {"base_quantity", "基本费计费量", CellKind::quantity},
+    {"high_time_price", "高档时间单价", CellKind::price},
+    {"middle_time_price", "中档时间单价", CellKind::price},
+    {"low_time_price", "低档时间单价", CellKind::price},
+    {"usage_fee", "使用费单价", CellKind::price},
+    {"base_fee", "基本费单价", CellKind::price},
+    {"base_amount", "基本费金额", CellKind::amount},
+    {"usage_amount", "使用费金额", CellKind::amount},
+    {"amount", "金额", CellKind::amount},
+    {"note", "备注"},
     {"status", "状态"},
     {"messages", "说明"},
 }};
@@ -94,7 +98,10 @@ void bill_cells(const Bill& bill, TableLanguage language, BillCells& cells);
 void bill_line_cells(const Bill& bill, const BillLine& line, const BillFees& fees,
                      TableLanguage language, BillLineCells& cells);
 
-// A bill's messages in one cell.
-std::string joined_messages(const Bill& bill);
+// A bill's messages in one cell, in the usage table's language.
+std::string joined_messages(const Bill& bill, TableLanguage language);
+
+// A bill's messages one by one.
+std::vector<std::string> bill_messages(const Bill& bill, TableLanguage language);
 
 }  // namespace acfee

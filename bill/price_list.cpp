@@ -5,6 +5,7 @@
 #include "model/fan_coil.h"
 #include "model/no_result.h"
 #include "model/numbers.h"
+#include "model/quoted_text.h"
 
 namespace acfee {
 
@@ -13,7 +14,7 @@ namespace {
 // The exact value of a fee text's leading number, or why a bill cannot charge it.
 std::variant<Decimal, std::string> fee_value(std::string_view text, std::string_view name) {
   const auto value = leading_decimal(text);
-  const std::string quoted = std::string(name) + " \"" + std::string(text) + "\"";
+  const std::string quoted = std::string(name) + " " + quoted_text(text);
   if (!value || value->scale > price_decimals) {
     return quoted + " has more than " + std::to_string(price_decimals) + " decimals";
   }
@@ -21,47 +22,59 @@ std::variant<Decimal, std::string> fee_value(std::string_view text, std::string_
   return *value;
 }
 
+void reject(ModelPrices& model, std::string english, std::string chinese) {
+  model.rejection = std::move(english);
+  model.rejection_chinese = std::move(chinese);
+}
+
+struct PowerColumn {
+  const std::string* text;
+  std::string_view name;
+  std::string_view caption;
+};
+
 // The decimal value of a power's text (its leading number, which check_fpcs has seen is the
-// whole text), or why bills cannot count its kWh exactly.
-std::variant<Decimal, std::string> power_value(std::string_view text, std::string_view name) {
-  const auto value = leading_decimal(text);
+// whole text); false, with the model rejected, when bills cannot count its kWh exactly.
+bool power_value(const PowerColumn& power, ModelPrices& model, Decimal& out) {
+  const auto value = leading_decimal(*power.text);
   if (!value || value->scale > price_decimals) {
-    return std::string(name) + " \"" + std::string(trimmed(text)) + "\" has more than " +
-           std::to_string(price_decimals) + " decimals";
+    const std::string found = quoted_text(trimmed(*power.text));
+    const std::string decimals = std::to_string(price_decimals);
+    reject(model,
+           std::string(power.name) + " " + found + " has more than " + decimals + " decimals",
+           std::string(power.caption) + found + "的小数超过 " + decimals + " 位");
+    return false;
   }
-  return *value;
+  out = *value;
+  return true;
 }
 
 void price(ModelPrices& model, const ModelRow& row, const BillFees& fees) {
   if (!row.malformed.empty()) {
-    model.rejection = row.malformed;
+    reject(model, row.malformed,
+           row.malformed_chinese.empty() ? row.malformed : row.malformed_chinese);
     return;
   }
   const FanCoilTexts& texts = row.texts;
   const CheckResult check = check_fpcs(
       {texts.model_name, texts.high_power_kw, texts.middle_power_kw, texts.low_power_kw});
   if (!check.accepted) {
-    model.rejection = check.message;
+    reject(model, check.message, check.message);
     return;
   }
-  const std::array<std::pair<const std::string*, std::string_view>, 3> powers{{
-      {&texts.high_power_kw, "high-power-kw"},
-      {&texts.middle_power_kw, "middle-power-kw"},
-      {&texts.low_power_kw, "low-power-kw"},
+  const std::array<PowerColumn, 3> powers{{
+      {&texts.high_power_kw, "high-power-kw", "高档换热功率"},
+      {&texts.middle_power_kw, "middle-power-kw", "中档换热功率"},
+      {&texts.low_power_kw, "low-power-kw", "低档换热功率"},
   }};
   for (std::size_t i = 0; i < powers.size(); ++i) {
-    auto power = power_value(*powers[i].first, powers[i].second);
-    if (auto* why = std::get_if<std::string>(&power)) {
-      model.rejection = std::move(*why);
-      return;
-    }
-    model.powers_kw[i] = std::get<Decimal>(power);
+    if (!power_value(powers[i], model, model.powers_kw[i])) return;
   }
   const auto computed = compute_fan_coil_prices(fan_coil_inputs_from_texts(texts),
                                                 leading_number(fees.usage_fee_text),
                                                 leading_number(fees.base_fee_text), fees.mode);
   if (const auto* reason = std::get_if<NoResult>(&computed)) {
-    model.rejection = no_result_message(*reason);
+    reject(model, std::string(no_result_message(*reason)), std::string(no_result_message(*reason)));
     return;
   }
   const FanCoilPrices& prices = std::get<FanCoilPrices>(computed);
@@ -71,7 +84,8 @@ void price(ModelPrices& model, const ModelRow& row, const BillFees& fees) {
     model.price_texts[i] = format_price(values[i]);
     const auto value = parse_decimal(model.price_texts[i]);
     if (!value) {
-      model.rejection = "the price " + model.price_texts[i] + " has more digits than a bill holds";
+      reject(model, "the price " + model.price_texts[i] + " has more digits than a bill holds",
+             "单价 " + model.price_texts[i] + " 的位数超过账单所能容纳的位数");
       return;
     }
     model.prices[i] = *value;
@@ -111,8 +125,8 @@ std::variant<PriceList, std::string> price_models(std::span<const ModelRow> rows
     price(model, row, fees);
     for (const std::string& text : model.price_texts) {
       if (text.starts_with('-')) {
-        return "fan-coil model \"" + model.name + "\" would have the negative price " + text +
-               ": a bill cannot charge less than nothing";
+        return "fan-coil model " + quoted_text(model.name) + " would have the negative price " +
+               text + ": a bill cannot charge less than nothing";
       }
     }
   }
@@ -120,7 +134,7 @@ std::variant<PriceList, std::string> price_models(std::span<const ModelRow> rows
     if (model.name.empty()) continue;
     const auto [first, added] = lines.emplace(model.name, model.line);
     if (!added) {
-      return "fan-coil model \"" + model.name + "\" is named on lines " +
+      return "fan-coil model " + quoted_text(model.name) + " is named on lines " +
              std::to_string(first->second) + " and " + std::to_string(model.line) +
              " of the models table";
     }

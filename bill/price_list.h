@@ -41,12 +41,14 @@ struct ModelRow {
   std::size_t line = 0;
   FanCoilTexts texts;
   std::string malformed;  // why the reader could not take the row whole; empty when it could
+  std::string malformed_chinese;  // the same in Chinese
 };
 
 struct ModelPrices {
-  std::string name;       // the model text without blanks at its ends
-  std::size_t line = 0;   // its row in the models table
-  std::string rejection;  // the page's message, or why it has no prices; empty when priced
+  std::string name;               // the model text without blanks at its ends
+  std::size_t line = 0;           // its row in the models table
+  std::string rejection;          // the page's message, or why it has no prices; empty when priced
+  std::string rejection_chinese;  // the same in Chinese, for a usage table headed in Chinese
   // The price page's "0.00#" texts and their values: high, middle and low per hour, then the
   // monthly base fee.
   std::array<std::string, 4> price_texts;

@@ -76,9 +76,10 @@ QVariant BillsModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
       return bill->issued() ? QVariant() : QVariant(QBrush(QColor(0xb0, 0, 0)));
     case Qt::ToolTipRole:
-      return bill->issued() ? QVariant() : QVariant(qt_text(joined_messages(*bill)));
+      return bill->issued() ? QVariant()
+                            : QVariant(qt_text(joined_messages(*bill, TableLanguage::chinese)));
     case Qt::TextAlignmentRole:
-      return bill_columns[static_cast<std::size_t>(column)].number
+      return bill_columns[static_cast<std::size_t>(column)].kind != CellKind::text
                  ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                  : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     default:

@@ -27,6 +27,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <variant>
+
 #include "bill/bill_month.h"
 #include "bills_window/bills_model.h"
 #include "bills_window/lines_model.h"
@@ -476,11 +478,12 @@ bool BillsWindow::save_sheet_to(const QString& file) {
 
 void BillsWindow::print_notices() {
   if (!shown_ || !shown_->month) return;
-  const BilledMonth& month = *shown_->month;
-  const auto billed = parse_bill_month(shown_asked_->request.month);
-  const NoticesParts parts =
-      payment_notices_parts(NoticesHeading{shown_asked_->request.plant_name, *billed}, month.fees,
-                            month.bills, month.settlement);
+  auto notices = billed_month_notices(shown_asked_->request, *shown_->month);
+  if (const auto* problem = std::get_if<Problem>(&notices)) {
+    report(qt_text(chinese_message_of(*problem)));
+    return;
+  }
+  const NoticesParts& parts = std::get<NoticesParts>(notices);
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog preview(&printer, this);
   preview.setWindowTitle(QStringLiteral("打印缴费通知单"));

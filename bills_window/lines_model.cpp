@@ -40,10 +40,11 @@ QVariant LinesModel::data(const QModelIndex& index, int role) const {
       return qt_text(cells[column]);
     }
     case Qt::ForegroundRole:
-      return line.problem.empty() ? QVariant() : QVariant(QBrush(QColor(0xb0, 0, 0)));
+      return !line.fault ? QVariant() : QVariant(QBrush(QColor(0xb0, 0, 0)));
     case Qt::TextAlignmentRole:
-      return bill_line_columns[column].number ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                                              : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+      return bill_line_columns[column].kind != CellKind::text
+                 ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                 : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     default:
       return {};
   }

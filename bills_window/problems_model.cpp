@@ -3,7 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "bill/row_fault.h"
 #include "bills_window/qt_words.h"
+#include "messages/messages.h"
 
 namespace acfee::bills {
 
@@ -11,17 +13,36 @@ namespace {
 
 constexpr std::array<std::string_view, 5> headings{"文件", "行", "列", "内容", "原因"};
 
-void add_bill_rows(const Bill& bill, const std::string& file, std::vector<ProblemRow>& rows) {
-  // A bill keeps one message for each item that could not be priced, in the items' order, and
-  // one more when its total is beyond what a bill can carry.
-  std::size_t message = 0;
-  for (const BillLine& line : bill.lines) {
-    if (line.problem.empty()) continue;
-    rows.push_back({file, line.line, "", bill.user, line.problem});
-    ++message;
+// The column a fault is about, when it names one cell of its row.
+std::string column_of(const RowFault& fault) {
+  using K = RowFaultKind;
+  switch (fault.kind) {
+    case K::cell_too_long:
+    case K::not_a_number:
+    case K::full_width_digits:
+    case K::thousands_separator:
+    case K::negative:
+    case K::too_many_decimals:
+    case K::beyond_quantity:
+    case K::not_whole:
+    case K::basis_missing:
+    case K::reading_missing:
+      return std::string(column_caption(fault.column));
+    case K::model_missing:
+    case K::model_unknown:
+    case K::model_rejected:
+      return std::string(column_caption(UsageColumn::fan_coil_model));
+    default:
+      return {};
   }
-  for (; message < bill.messages.size(); ++message) {
-    rows.push_back({file, 0, "", bill.user, bill.messages[message]});
+}
+
+// A bill keeps one fault for each item that could not be priced, in the items' order, and one
+// more, of no line, when its total is beyond what a bill can carry.
+void add_bill_rows(const Bill& bill, const std::string& file, std::vector<ProblemRow>& rows) {
+  for (const RowFault& fault : bill.faults) {
+    rows.push_back({file, fault.line, column_of(fault), bill.user,
+                    row_fault_reason(fault, TableLanguage::chinese)});
   }
 }
 
@@ -31,7 +52,8 @@ std::vector<ProblemRow> problem_rows(const BillsOutcome& outcome, const std::str
   std::vector<ProblemRow> rows;
   for (const Problem& note : outcome.notes) {
     if (note.kind != ProblemKind::model_rejected) continue;
-    rows.push_back({note.file, note.line, note.column_caption, note.found, note.reason});
+    rows.push_back({note.file, note.line, note.column_caption, note.found,
+                    reason_of(note, TableLanguage::chinese)});
   }
   if (!outcome.month) return rows;
   for (const Bill& bill : outcome.month->bills) {

@@ -17,9 +17,10 @@ const std::string bills_group = "A month's bills";
 // the fees typed over, --output, --plant-name and --json.
 bool is_bills_option(const std::string& name) {
   static const std::set<std::string> own{
-      "--bills",      "--fan-coil-models", "--month",      "--notices",
-      "--bill-lines", "--output",          "--plant-name", "--json",
-      "--help",       "--usage-fee",       "--base-fee",   "--basis"};
+      "--bills",    "--fan-coil-models", "--month",       "--notices",  "--bill-lines",
+      "--output",   "--plant-name",      "--json",        "--help",     "--usage-fee",
+      "--base-fee", "--basis",           "--period",      "--due-date", "--payment-note",
+      "--contact",  "--force",           "--plant-table", "--plant",    "--table-sheet"};
   return own.contains(name);
 }
 
@@ -43,15 +44,33 @@ void add_bill_options(CLI::App& app, BillsRequest& request) {
                  "PDF pages, the font embedded")
       ->type_name("FILE.html|FILE.pdf")
       ->group(bills_group);
+  app.add_option("--period", request.period,
+                 "the billing period on the notices, FROM:TO (YYYY-MM-DD:YYYY-MM-DD; default the "
+                 "month's first and last day)")
+      ->type_name("FROM:TO")
+      ->group(bills_group);
+  app.add_option("--due-date", request.due_date,
+                 "the date by which the notices ask to pay, YYYY-MM-DD (left off when not given)")
+      ->group(bills_group);
+  app.add_option("--payment-note", request.payment_note,
+                 "how and where to pay, printed on every notice (left off when not given)")
+      ->type_name("TEXT")
+      ->group(bills_group);
+  app.add_option("--contact", request.contact,
+                 "whom to ask about a notice, printed on every notice (left off when not given)")
+      ->type_name("TEXT")
+      ->group(bills_group);
   app.add_flag("--bill-lines", request.bill_lines,
                "write the bills table with one row per item instead of one per user")
       ->group(bills_group);
   app.add_option("--bills-template", request.template_file,
-                 "write a filled example of the usage table (FILE, or standard output)")
+                 "write a filled example of the usage table (FILE, or - or nothing for standard "
+                 "output); an existing FILE is refused unless --force")
       ->expected(0, 1)
       ->group(bills_group);
   app.add_option("--models-template", request.template_file,
-                 "write a filled example of the models table (FILE, or standard output)")
+                 "write a filled example of the models table (FILE, or - or nothing for standard "
+                 "output); an existing FILE is refused unless --force")
       ->expected(0, 1)
       ->group(bills_group);
 }
@@ -68,14 +87,17 @@ std::optional<std::string> finish_bill_options(const CLI::App& app, BillsRequest
   if (templates) {
     for (const CLI::Option* option : app.get_options()) {
       const std::string name = option->get_name();
-      if (option->count() > 0 && name != "--bills-template" && name != "--models-template") {
+      if (option->count() > 0 && name != "--bills-template" && name != "--models-template" &&
+          name != "--force") {
         return name + " does not apply to a template";
       }
     }
+    if (request.template_file == "-") request.template_file.clear();
     return std::nullopt;
   }
   if (!request.bills) {
-    for (const char* name : {"--fan-coil-models", "--month", "--notices", "--bill-lines"}) {
+    for (const char* name : {"--fan-coil-models", "--month", "--notices", "--bill-lines",
+                             "--period", "--due-date", "--payment-note", "--contact"}) {
       if (app.get_option(name)->count() > 0) return std::string(name) + " applies only to --bills";
     }
     return std::nullopt;
@@ -86,6 +108,12 @@ std::optional<std::string> finish_bill_options(const CLI::App& app, BillsRequest
     return "--fan-coil-models needs a FILE, or - for standard input";
   }
   if (request.notices && request.notices->empty()) return "--notices needs a FILE";
+  if (!request.notices) {
+    for (const char* name : {"--period", "--due-date", "--payment-note", "--contact"}) {
+      if (app.get_option(name)->count() > 0)
+        return std::string(name) + " applies only to --notices";
+    }
+  }
   if (output && output->empty()) return "--output needs a FILE";
   for (const CLI::Option* option : app.get_options()) {
     const std::string name = option->get_name();

@@ -6,9 +6,11 @@
 
 #include "acfee_version.h"
 #include "cli/bill_options.h"
+#include "cli/help_text.h"
 #include "cli/request.h"
 #include "cli/sheet_options.h"
 #include "cli/table_options.h"
+#include "cli/usage_words.h"
 #include "model/basis_names.h"
 #include "model/field_catalogue.h"
 #include "model/page_captions.h"
@@ -17,14 +19,12 @@
 namespace acfee {
 namespace {
 
-constexpr std::string_view usage_text =
-    "Usage: acfee-calc [OPTIONS]\n"
-    "Every option takes the text of one field of the wizard; acfee-calc --help lists them.\n";
-
 constexpr std::string_view no_arguments_text =
     "Usage: acfee-calc --FIELD TEXT ... [--basis energy|area] [--json]   one plant's fees\n"
     "       acfee-calc --table FILE [--output FILE.csv|FILE.xlsx]      a table of plants\n"
     "       acfee-calc --table-template [FILE]                         the table to fill in\n"
+    "       acfee-calc --FIELD TEXT ... --bills FILE --fan-coil-models FILE --month YYYY-MM\n"
+    "                                                         a month's bills and notices\n"
     "acfee-calc --help lists every field's option and what each prints.\n";
 
 constexpr std::string_view description =
@@ -78,23 +78,37 @@ A month's bills: --bills FILE --fan-coil-models FILE --month YYYY-MM, with the p
 The usage table has one row per item, its columns named in English or by their captions:
   user 用户, item 房间/编号, fan-coil-model 风机盘管型号, units 台数 (whole, empty is 1),
   high-hours 高档时间, middle-hours 中档时间, low-hours 低档时间 (empty is 0),
-  metered-kwh 用冷量, installed-kw 装机容量 (by energy), area 面积 (by area).
+  metered-kwh 用冷量, installed-kw 装机容量 (by energy), area 面积 (by area),
+  previous-reading 上月读数, current-reading 本月读数, multiplier 倍率 (empty is 1): a metered
+  item's energy is (current - previous) x multiplier, agreeing with metered-kwh when both are
+  given; note 备注, carried to the bills table's lines and the notice.
 A row is a fan-coil item or a metered item; quantities are non-negative decimals with at most 3
-decimals. The models table: fan-coil-model, high-power-kw, middle-power-kw, low-power-kw (or
+decimals. A workbook's number cell is read as the spreadsheet shows it (15 significant digits);
+a merged range's hidden cells are empty. Under a header of captions every reason is Chinese. The models table: fan-coil-model, high-power-kw, middle-power-kw, low-power-kw (or
 风机盘管型号, 高档换热功率, 中档换热功率, 低档换热功率), each priced as its price page would be.
 Each amount is rounded half up to 0.01 yuan; a total is the sum of its rounded amounts. A user
 with a bad row gets no total: the bill is not issued, with each reason and its line.
 --output FILE.csv|.xlsx|.jsonl writes the bills table: user, items, base_amount, usage_amount,
 total, total_in_words (Chinese capitals), status (issued, not_issued; 已开具, 未开具 under a
 header of captions), messages; with --bill-lines one row per item. --notices FILE.html writes
-the payment notices to print, --notices FILE.pdf the same notices as PDF pages.
+the payment notices to print from a browser (headers and footers off), --notices FILE.pdf the
+same notices as PDF pages: one per issued bill, numbered YYYY-MM-NNNN, with the billing period
+(--period FROM:TO, default the month), --due-date, --payment-note and --contact when given; the
+bills not issued and the settlement follow on pages of their own. --plant-table FILE --plant NAME
+takes the plant's fields, basis and fees typed over from the row of a plant table named NAME; an
+option beside it overrides its column.
 The settlement goes to standard output (one JSON object with --json): bills_issued,
 bills_not_issued, base_total, usage_total, grand_total, plant_cost, difference,
 difference_percent, kwh_equivalent, break_even_usage_fee. plant_cost is the model's cost for
 the month (monthly fixed cost + running cost per hour x working days x 8), not the plant's
 actual bills. Exit status: 0 every bill issued, 2 some bill not issued, 1 a file, header or
 usage error, before anything is written. --bills-template and --models-template write filled
-examples of the two tables.)";
+examples of the two tables; like --table-template they refuse an existing FILE unless --force.
+
+Example, a month billed from a saved plant:
+  acfee-calc --plant-table plants.xlsx --plant 一号楼 --bills usage.xlsx
+    --fan-coil-models models.xlsx --month 2026-07 --output bills.xlsx
+    --notices notices.html --due-date 2026-08-15 --contact "物业服务中心 0571-12345678")";
 
 // The page's window caption, e.g. "单价核算----电力成本核算".
 std::string_view page_caption_of(std::string_view page) {
@@ -169,9 +183,44 @@ std::vector<std::string> arguments_for_parsing(const CLI::App& app, int argc,
   return args;
 }
 
-ParsedCommandLine usage_error(std::ostream& err, std::string_view what) {
-  err << "acfee-calc: " << what << "\n" << usage_text;
+ParsedCommandLine usage_error(std::ostream& err, std::string_view what, TableLanguage language) {
+  err << (language == TableLanguage::chinese ? "acfee-calc：" : "acfee-calc: ")
+      << usage_error_text(what, language) << "\n"
+      << short_usage(language);
   return {std::nullopt, exit_usage_error};
+}
+
+// The plant's own options: the cost fields, the basis and the fees typed over.
+bool is_plant_field(std::string_view name) {
+  return name == "basis" || name == "usage-fee" || name == "base-fee" ||
+         std::any_of(cost_field_catalogue.begin(), cost_field_catalogue.end(),
+                     [&](const CostCatalogueField& field) { return field.name == name; });
+}
+
+// --plant-table and --plant, which go together, and apply to a single plant or --bills.
+std::optional<std::string> finish_saved_plant(const CLI::App& app, CalculatorRequest& request,
+                                              const std::string& file, const std::string& name) {
+  const bool file_given = app.get_option("--plant-table")->count() > 0;
+  const bool name_given = app.get_option("--plant")->count() > 0;
+  if (!file_given && !name_given) {
+    if (request.bills.wanted() && request.table.sheet) {
+      return "--table-sheet applies only to --table and --plant-table";
+    }
+    return std::nullopt;
+  }
+  if (!name_given) return "--plant-table needs --plant NAME";
+  if (!file_given) return "--plant needs --plant-table FILE";
+  if (file.empty()) return "--plant-table needs a FILE, or - for standard input";
+  if (request.table.table || request.table.template_wanted || request.bills.template_wanted()) {
+    return "--plant-table does not apply to a table: each row holds its own fields";
+  }
+  if (file == "-" && request.bills.wanted() &&
+      (*request.bills.bills == "-" || request.bills.models == "-")) {
+    return "--plant-table and --bills - exclude each other";
+  }
+  request.saved_plant = SavedPlantRequest{file, request.table.sheet.value_or(""), name};
+  request.table.sheet.reset();
+  return std::nullopt;
 }
 
 std::string basis_help() {
@@ -189,7 +238,7 @@ std::vector<std::string> every_basis_name() {
 }  // namespace
 
 ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ostream& out,
-                                     std::ostream& err) {
+                                     std::ostream& err, TableLanguage language) {
   if (argc <= 1) {
     // Without a single option every field would be empty and the first page check would say
     // so: say what the program wants instead.
@@ -225,6 +274,18 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
   add_sheet_options(app, request.sheet);
   add_table_options(app, request.table);
   add_bill_options(app, request.bills);
+  std::string plant_table, plant;
+  const std::string saved_group = "A saved plant";
+  app.add_option("--plant-table", plant_table,
+                 "take the plant's fields, basis and fees typed over from the row of this plant "
+                 "table (CSV or XLSX, --table-sheet NAME for another worksheet) whose 名称/plant "
+                 "is --plant; an option given beside it overrides its column")
+      ->group(saved_group);
+  app.add_option("--plant", plant, "the name of the plant in --plant-table")->group(saved_group);
+  bool force = false;
+  app.add_flag("--force", force,
+               "let --table-template, --bills-template or --models-template replace an existing "
+               "FILE");
 
   // --version: the same version the wizard's notice page shows.
   app.set_version_flag("--version", std::string("acfee-calc ") + acfee::version,
@@ -234,28 +295,36 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
     auto args = arguments_for_parsing(app, argc, argv);
     app.parse(args);
   } catch (const CLI::CallForHelp&) {
-    out << app.help();
+    out << wrapped_help(app.help());
     return {std::nullopt, exit_success};
   } catch (const CLI::CallForVersion& version) {
     out << version.what() << "\n";
     return {std::nullopt, exit_success};
   } catch (const CLI::ParseError& e) {
-    return usage_error(err, e.what());
+    return usage_error(err, e.what(), language);
   }
 
   if (const auto error =
           finish_bill_options(app, request.bills, request.table.output, request.sheet.plant_name)) {
-    return usage_error(err, *error);
+    return usage_error(err, *error, language);
+  }
+  if (const auto error = finish_saved_plant(app, request, plant_table, plant)) {
+    return usage_error(err, *error, language);
   }
   const bool bills_run = request.bills.wanted() || request.bills.template_wanted();
   if (!bills_run) {
     if (const auto error = finish_table_options(app, request.table, request.json)) {
-      return usage_error(err, *error);
+      return usage_error(err, *error, language);
     }
   }
+  if (force && !request.table.template_wanted && !request.bills.template_wanted()) {
+    return usage_error(err, "--force applies only to a template", language);
+  }
+  request.table.force = force;
+  request.bills.force = force;
   if (app.get_option("--plant-name")->count() > 0 && !request.sheet.sheet_path &&
       !request.bills.notices) {
-    return usage_error(err, "--plant-name applies only to --sheet and --notices");
+    return usage_error(err, "--plant-name applies only to --sheet and --notices", language);
   }
   if (request.table.table && request.sheet.sheet_path) {
     request.table.calculation_sheets = request.sheet.sheet_path;
@@ -268,10 +337,16 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
   }
   const bool fee_given = usage_fee_option->count() > 0 || base_fee_option->count() > 0;
   if (fee_given && !request.fan_coil && !request.bills.wanted()) {
-    return usage_error(err, "--usage-fee and --base-fee apply only to the fan-coil prices");
+    return usage_error(err, "--usage-fee and --base-fee apply only to the fan-coil prices",
+                       language);
   }
   if (usage_fee_option->count() > 0) request.usage_fee_text = usage_fee;
   if (base_fee_option->count() > 0) request.base_fee_text = base_fee;
+  for (const CLI::Option* option : app.get_options()) {
+    const std::string name = option->get_name().substr(2);
+    if (option->count() > 0 && is_plant_field(name)) request.given_fields.push_back(name);
+  }
+  request.language = language;
   return {request, exit_success};
 }
 

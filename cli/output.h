@@ -9,6 +9,7 @@
 #include "calculator/metered_shares.h"
 #include "model/calculation.h"
 #include "model/no_result.h"
+#include "model/table_language.h"
 
 namespace acfee {
 
@@ -16,7 +17,8 @@ namespace acfee {
 // its four prices, each as "label figure unit" in the "0.00#" form the pages show.
 void print_figures(const Calculation& calculation, std::ostream& out);
 // The page's message, then a line naming the option, the page and the field.
-void print_rejection(const Rejection& rejection, std::ostream& err);
+// The page's message, then the option and the page: in Chinese by their captions.
+void print_rejection(const Rejection& rejection, TableLanguage language, std::ostream& err);
 // The message the wizard shows, then an English hint.
 void print_no_result(NoResult reason, std::ostream& err);
 

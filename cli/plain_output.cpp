@@ -52,10 +52,30 @@ void print_sweep(std::span<const ShareFigures> sweep, std::string_view base_fee_
   }
 }
 
-void print_rejection(const Rejection& rejection, std::ostream& err) {
-  err << rejection.message << '\n'
-      << "acfee-calc: --" << rejection.option << " was rejected by page " << rejection.page
-      << " (field " << field_array_name(rejection.page) << '(' << rejection.focus_index << "))\n";
+void print_rejection(const Rejection& rejection, TableLanguage language, std::ostream& err) {
+  const std::string field = std::string(field_array_name(rejection.page)) + '(' +
+                            std::to_string(rejection.focus_index) + ')';
+  err << rejection.message << '\n';
+  if (language != TableLanguage::chinese) {
+    err << "acfee-calc: --" << rejection.option << " was rejected by page " << rejection.page
+        << " (field " << field << ")\n";
+    return;
+  }
+  // The page and the field as the wizard shows them.
+  std::string_view page_caption = rejection.page;
+  std::string_view caption = rejection.option;
+  const auto name_caption = [&](const auto& catalogue) {
+    for (const auto& entry : catalogue) {
+      if (entry.name != rejection.option) continue;
+      page_caption = entry.page_caption;
+      caption = entry.caption;
+      if (caption.ends_with("：")) caption.remove_suffix(std::string_view("：").size());
+    }
+  };
+  name_caption(cost_field_catalogue);
+  name_caption(fan_coil_field_catalogue);
+  err << "acfee-calc：“" << page_caption << "”页面不接受" << caption << "（--" << rejection.option
+      << "，字段 " << field << "）\n";
 }
 
 void print_no_result(NoResult reason, std::ostream& err) {

@@ -34,7 +34,8 @@ void add_table_options(CLI::App& app, TableRequest& request) {
       ->group(table_group);
   app.add_option("--table-template", request.template_file,
                  "write a table with the header row and the worked example to fill in "
-                 "(FILE, or standard output)")
+                 "(FILE, or - or nothing for standard output); an existing FILE is refused "
+                 "unless --force")
       ->expected(0, 1)
       ->group(table_group);
   app.add_option("--output", request.output,
@@ -72,12 +73,13 @@ std::optional<std::string> finish_table_options(const CLI::App& app, TableReques
     if (option->count() == 0 || name == "--table" || name == "--table-sheet" ||
         name == "--table-template" || name == "--output" || name == "--json" || name == "--help" ||
         name == "--sheet" || name == "--sheet-date" || name == "--progress" ||
-        name == "--no-progress") {
+        name == "--no-progress" || name == "--force") {
       continue;
     }
     return name + " does not apply to a table: each row holds its own fields";
   }
   if (template_wanted && output_given) return "--table-template takes its FILE itself";
+  if (request.template_file == "-") request.template_file.clear();
   if (template_wanted && app.get_option("--sheet")->count() > 0) {
     return "--sheet applies to --table, not to --table-template";
   }

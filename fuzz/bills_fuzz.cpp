@@ -43,6 +43,7 @@
 #include "fuzz/fuzz_input.h"
 #include "fuzz/html_markup.h"
 #include "fuzz/table_record_count.h"
+#include "messages/messages.h"
 #include "run/bill_request.h"
 #include "run/bill_run.h"
 #include "table/table_records.h"
@@ -146,6 +147,28 @@ struct RunOutcome {
   std::string err;
 };
 
+// acfee-calc's words begin its every line, in English or in Chinese, as the table's header is.
+bool said_by_acfee_calc(std::string_view err) {
+  return err.starts_with("acfee-calc: ") || err.starts_with("acfee-calc：");
+}
+
+// Standard error without the warning that notices name no plant, which only a run that writes
+// notices gives: the catalogue's line, in either language, whole.
+std::string without_notices_warning(std::string_view err) {
+  const acfee::Problem warning{acfee::ProblemKind::notices_without_plant_name};
+  const std::string english = acfee::message_of(warning, acfee::TableLanguage::english) + "\n";
+  const std::string chinese = acfee::message_of(warning, acfee::TableLanguage::chinese) + "\n";
+  std::string kept;
+  for (std::size_t at = 0; at < err.size();) {
+    std::size_t end = err.find('\n', at);
+    end = end == std::string_view::npos ? err.size() : end + 1;
+    const std::string_view line = err.substr(at, end - at);
+    if (line != english && line != chinese) kept += line;
+    at = end;
+  }
+  return kept;
+}
+
 // The one call of the bills run: its options as acfee-calc would pass them, the tables read
 // from the scratch folder or from standard input, the outputs written into the scratch folder,
 // and the outcome shown as acfee-calc shows it.
@@ -166,7 +189,8 @@ RunOutcome run_month(const MonthInput& month, const std::optional<std::string>& 
                                                          : std::string());
   const acfee::BillsOutcome outcome = acfee::run_bills(request, month.plant, json, in);
   std::ostringstream out, err;
-  const int status = acfee::show_bills_outcome(outcome, !output, json, out, err);
+  const int status =
+      acfee::show_bills_outcome(outcome, !output, json, acfee::TableLanguage::english, out, err);
   return {status, out.str(), err.str()};
 }
 
@@ -317,6 +341,44 @@ void check_settlement(std::string_view out, const std::vector<BillSeen>& bills) 
   require(json_fen(json["difference"]) == total - json_fen(json["plant_cost"]));
 }
 
+// The line a message names ("line 7: …"), 0 for none.
+std::size_t line_named(std::string_view message) {
+  if (!message.starts_with("line ")) return 0;
+  std::size_t line = 0;
+  for (const char c : message.substr(5)) {
+    if (c < '0' || c > '9') break;
+    line = line * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return line;
+}
+
+// Whether `cell` gives the bill's `messages` (the JSON Lines', always English): the same texts
+// joined by `separator` (ended by it when `ended`) under English, or under Chinese as many
+// reasons, each naming the line its message names.
+bool same_reasons(std::string_view cell, std::string_view separator,
+                  const std::vector<std::string>& messages, bool ended) {
+  std::string english;
+  for (std::size_t i = 0; i < messages.size(); ++i) {
+    english += messages[i];
+    if (ended || i + 1 < messages.size()) english += separator;
+  }
+  if (cell == english || cell == "'" + english) return true;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < messages.size(); ++i) {
+    if (const std::size_t line = line_named(messages[i]); line != 0) {
+      const std::string named = "第 " + std::to_string(line) + " 行：";
+      if (cell.substr(at, named.size()) != named &&
+          cell.substr(at, named.size() + 1) != "'" + named)
+        return false;
+    }
+    if (!ended && i + 1 == messages.size()) return at < cell.size();
+    const std::size_t next = cell.find(separator, at);
+    if (next == std::string_view::npos) return false;
+    at = next + separator.size();
+  }
+  return at == cell.size();
+}
+
 // `text` found in `html` at or after `from`; the place after it.
 std::size_t found_after(std::string_view html, std::size_t from, const std::string& text) {
   const std::size_t at = html.find(text, from);
@@ -333,27 +395,34 @@ void check_notices(std::string_view html, const MonthInput& month,
   for (const BillSeen& bill : bills) {
     if (!bill.issued) continue;
     ++notices;
+    std::string number = std::to_string(notices);
+    if (number.size() < 4) number.insert(0, 4 - number.size(), '0');
     at = found_after(html, at, "<section class=\"notice\">");
+    at = found_after(html, at, "<p class=\"number\">编号：2026-07-" + number + "</p>");
     at = found_after(
         html, at, "<div class=\"heading\"><span>" + escaped_for_html(month.plant_name) + "</span>");
+    at = found_after(html, at, "<p>计费期间：2026-07-01 至 2026-07-31</p>");
     at = found_after(html, at, "<p class=\"typed\">用户：" + escaped_for_html(bill.user) + "</p>");
     at = found_after(html, at,
-                     "<p class=\"total\">应缴金额：¥" + acfee::yuan_text(bill.total) + "　大写：" +
-                         bill.capitals + "</p>");
+                     "<p class=\"total\">应缴金额：¥" + acfee::yuan_text(bill.total) +
+                         "　人民币（大写）：" + bill.capitals + "</p>");
   }
   for (std::size_t i = 0; (i = html.find("<section class=\"notice\">", i)) != std::string::npos;
        ++i) {
     require(notices-- > 0);
   }
   require(notices == 0);
+  // The bills not issued, each with as many reasons (in Chinese) as the bill has messages.
   for (const BillSeen& bill : bills) {
     if (bill.issued) continue;
-    std::string reasons;
-    for (const std::string& message : bill.messages) reasons += escaped_for_html(message) + "<br>";
     at = found_after(html, at,
                      "<tr><td class=\"typed\">" +
                          escaped_for_html(bill.user.empty() ? "（无用户）" : bill.user) +
-                         "</td><td>" + reasons + "</td></tr>");
+                         "</td><td>");
+    const std::size_t end = html.find("</td></tr>", at);
+    require(end != std::string_view::npos);
+    require(same_reasons(html.substr(at, end - at), "<br>", bill.messages, true));
+    at = end;
   }
 }
 
@@ -394,15 +463,6 @@ bool same_amount(const std::string& cell, Int128 fen) {
   return fen_of(cell, false) == fen;
 }
 
-std::string joined(const std::vector<std::string>& messages) {
-  std::string text;
-  for (const std::string& message : messages) {
-    if (!text.empty()) text += acfee::message_separator;
-    text += message;
-  }
-  return text;
-}
-
 void check_bill_rows(const std::vector<std::vector<std::string>>& rows,
                      const std::vector<BillSeen>& bills) {
   const auto language = header_language(acfee::bill_columns, rows[0]);
@@ -418,7 +478,8 @@ void check_bill_rows(const std::vector<std::vector<std::string>>& rows,
       require(same_amount(row[2], bill.base) && same_amount(row[3], bill.usage) &&
               same_amount(row[4], bill.total));
     } else {
-      require(row[6] == words.not_issued && same_text(row[7], joined(bill.messages)));
+      require(row[6] == words.not_issued &&
+              same_reasons(row[7], acfee::message_separator, bill.messages, false));
       require(row[2].empty() && row[3].empty() && row[4].empty() && row[5].empty());
     }
   }
@@ -435,12 +496,12 @@ void check_item_rows(const std::vector<std::vector<std::string>>& rows,
       std::vector<std::string> row = rows[next++];
       row.resize(acfee::bill_line_columns.size());
       require(same_text(row[0], bill.user) && row[1] == std::to_string(item.line));
-      require(row[19] == (bill.issued ? words.issued : words.not_issued));
+      require(row[20] == (bill.issued ? words.issued : words.not_issued));
       if (item.priced) {
         require(same_amount(row[16], item.base) && same_amount(row[17], item.usage) &&
-                same_amount(row[18], item.amount) && row[20].empty());
+                same_amount(row[18], item.amount) && row[21].empty());
       } else {
-        require(row[16].empty() && row[18].empty() && !row[20].empty());
+        require(row[16].empty() && row[18].empty() && !row[21].empty());
       }
     }
   }
@@ -466,7 +527,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const RunOutcome lines = run_month(month, "bills.jsonl", true, true);
   require(lines.status == 0 || lines.status == 1 || lines.status == 2);
   if (lines.status == 1) {
-    require(lines.err.starts_with("acfee-calc: ") && lines.out.empty());
+    require(said_by_acfee_calc(lines.err) && lines.out.empty());
     require(scratch_files() == inputs);  // an error writes nothing, and leaves nothing behind
   } else {
     std::set<std::string> written = inputs;
@@ -494,7 +555,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (plain.status != 1) written.insert(table);
   require(scratch_files() == written);
   if (plain.status == 1) {
-    require(plain.err == lines.err);  // the same error
+    require(plain.err == without_notices_warning(lines.err));  // the same error
     return 0;
   }
   require(plain.out.find("收费总计：") != std::string::npos);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -11,8 +12,13 @@
 
 namespace acfee::fuzz {
 
-inline void require(bool condition) {
-  if (!condition) std::abort();
+// The property's file and line go to standard error before the abort, so a finding says which
+// property it broke.
+inline void require(bool condition, const char* file = __builtin_FILE(),
+                    int line = __builtin_LINE()) {
+  if (condition) return;
+  std::fprintf(stderr, "fuzz: the property at %s:%d does not hold\n", file, line);
+  std::abort();
 }
 
 inline std::string_view as_text(const std::uint8_t* data, std::size_t size) {

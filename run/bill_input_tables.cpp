@@ -12,7 +12,7 @@ namespace acfee {
 namespace {
 
 using CellsHandler = std::function<bool(std::size_t line, std::span<const std::string> cells,
-                                        std::string_view fault)>;
+                                        const RecordFault& fault)>;
 
 // Every record of the table, CSV or a workbook's first worksheet, with the line it stands on.
 // Both tables are read whole before anything is written, so a workbook found damaged half-way
@@ -20,22 +20,41 @@ using CellsHandler = std::function<bool(std::size_t line, std::span<const std::s
 std::optional<std::string> read_records(const BillTableSource& source,
                                         const CellsHandler& handler) {
   const TableSource table{source.stream, source.rewindable, source.name, {}, true};
-  const auto error = read_table_records(
-      table, [&](std::span<const std::string> cells, const RecordFault& fault, std::size_t line) {
-        return handler(line, cells, fault.english);
-      });
-  if (error) return source.name + ": " + *error;
+  const auto error =
+      read_table_records(table, [&](std::span<const std::string> cells, const RecordFault& fault,
+                                    std::size_t line) { return handler(line, cells, fault); });
+  if (error) return *error;
   return std::nullopt;
 }
 
-// The message of a row with text beyond the header's columns, as plant tables word it.
-std::string beyond_header(std::span<const std::string> cells, std::size_t columns) {
+// Why the reader could not take a row whole: a fault of the record (a formula saved without
+// its value), or text beyond the header's columns, as plant tables word it.
+std::optional<RowFault> malformed(std::span<const std::string> cells, std::size_t columns,
+                                  const RecordFault& record) {
+  RowFault fault;
+  if (!record.english.empty()) {
+    fault.kind = RowFaultKind::record_incomplete;
+    fault.detail = record.english;
+    fault.detail_chinese = record.chinese;
+    return fault;
+  }
   const auto beyond = static_cast<std::size_t>(std::count_if(
       cells.begin() + static_cast<std::ptrdiff_t>(std::min(columns, cells.size())), cells.end(),
       [](const std::string& cell) { return !CsvRecords::is_blank(cell); }));
-  if (beyond == 0) return {};
-  return "the row has " + std::to_string(beyond) + " cell" + (beyond > 1 ? "s" : "") +
-         " with text beyond the header's " + std::to_string(columns) + " columns";
+  if (beyond == 0) return std::nullopt;
+  fault.kind = RowFaultKind::beyond_header;
+  fault.count = beyond;
+  fault.limit = columns;
+  return fault;
+}
+
+HeaderFault missing_column(const BillColumn& column, bool all_captions) {
+  HeaderFault fault;
+  fault.kind = HeaderFaultKind::missing_column;
+  fault.name = std::string(column.name);
+  fault.caption = std::string(column.caption);
+  fault.language = all_captions ? TableLanguage::chinese : TableLanguage::english;
+  return fault;
 }
 
 template <std::size_t n>
@@ -50,28 +69,28 @@ std::optional<std::size_t> position_of(std::span<const MatchedColumn<BillColumn>
 
 }  // namespace
 
-std::variant<TableLanguage, std::string> read_usage_table(
+std::variant<TableLanguage, BillTableFailure> read_usage_table(
     const BillTableSource& source, const std::function<bool(const UsageRow&)>& row) {
   std::vector<std::optional<std::size_t>> column_of_cell;  // the UsageColumn of each header cell
   std::optional<TableLanguage> language;
-  std::string header_error;
+  std::optional<HeaderFault> header_error;
   UsageRow usage;
   const auto error = read_records(
-      source, [&](std::size_t line, std::span<const std::string> cells, std::string_view fault) {
+      source, [&](std::size_t line, std::span<const std::string> cells, const RecordFault& fault) {
         if (!language) {
           auto matched = match_header_columns(cells, std::span<const BillColumn>(usage_columns));
-          if (auto* why = std::get_if<std::string>(&matched)) {
+          if (auto* why = std::get_if<HeaderFault>(&matched)) {
             header_error = std::move(*why);
             return false;
           }
           const auto& columns = std::get<0>(matched);
-          if (!position_of<usage_column_count>(columns, usage_columns, 0)) {
-            header_error = "the header has no user column (用户)";
-            return false;
-          }
           const bool all_captions = std::all_of(columns.begin(), columns.end(), [](const auto& m) {
             return m.named_by == NamedBy::caption;
           });
+          if (!position_of<usage_column_count>(columns, usage_columns, 0)) {
+            header_error = missing_column(usage_columns[0], all_captions);
+            return false;
+          }
           language = all_captions ? TableLanguage::chinese : TableLanguage::english;
           for (const auto& m : columns) {
             column_of_cell.emplace_back(static_cast<std::size_t>(m.column - usage_columns.data()));
@@ -83,34 +102,36 @@ std::variant<TableLanguage, std::string> read_usage_table(
         for (std::size_t i = 0; i < std::min(cells.size(), column_of_cell.size()); ++i) {
           usage.cells[*column_of_cell[i]] = cells[i];
         }
-        usage.malformed =
-            fault.empty() ? beyond_header(cells, column_of_cell.size()) : std::string(fault);
+        usage.malformed = malformed(cells, column_of_cell.size(), fault);
         return row(usage);
       });
-  if (error) return *error;
-  if (!header_error.empty()) return source.name + ": " + header_error;
-  if (!language) return source.name + ": the table has no header row";
+  if (error) return BillTableFailure{*error, std::nullopt};
+  if (header_error) return BillTableFailure{{}, std::move(header_error)};
+  if (!language) return BillTableFailure{{}, HeaderFault{}};
   return *language;
 }
 
-std::variant<std::vector<ModelRow>, std::string> read_models_table(const BillTableSource& source) {
+std::variant<std::vector<ModelRow>, BillTableFailure> read_models_table(
+    const BillTableSource& source) {
   std::vector<std::size_t> column_of_cell;
   bool header_read = false;
-  std::string header_error;
+  std::optional<HeaderFault> header_error;
   std::vector<ModelRow> rows;
   const auto error = read_records(
-      source, [&](std::size_t line, std::span<const std::string> cells, std::string_view fault) {
+      source, [&](std::size_t line, std::span<const std::string> cells, const RecordFault& fault) {
         if (!header_read) {
           auto matched = match_header_columns(cells, std::span<const BillColumn>(model_columns));
-          if (auto* why = std::get_if<std::string>(&matched)) {
+          if (auto* why = std::get_if<HeaderFault>(&matched)) {
             header_error = std::move(*why);
             return false;
           }
           const auto& columns = std::get<0>(matched);
+          const bool all_captions = std::all_of(columns.begin(), columns.end(), [](const auto& m) {
+            return m.named_by == NamedBy::caption;
+          });
           for (std::size_t i = 0; i < model_columns.size(); ++i) {
             if (!position_of<model_columns.size()>(columns, model_columns, i)) {
-              header_error = "the header has no " + std::string(model_columns[i].name) +
-                             " column (" + std::string(model_columns[i].caption) + ")";
+              header_error = missing_column(model_columns[i], all_captions);
               return false;
             }
           }
@@ -124,14 +145,18 @@ std::variant<std::vector<ModelRow>, std::string> read_models_table(const BillTab
         for (std::size_t i = 0; i < std::min(cells.size(), column_of_cell.size()); ++i) {
           texts[column_of_cell[i]] = cells[i];
         }
-        rows.push_back(ModelRow{
-            line, FanCoilTexts{texts[0], texts[1], texts[2], texts[3]},
-            fault.empty() ? beyond_header(cells, column_of_cell.size()) : std::string(fault)});
+        ModelRow& row = rows.emplace_back();
+        row.line = line;
+        row.texts = FanCoilTexts{texts[0], texts[1], texts[2], texts[3]};
+        if (const auto why = malformed(cells, column_of_cell.size(), fault)) {
+          row.malformed = row_fault_text(*why, TableLanguage::english);
+          row.malformed_chinese = row_fault_text(*why, TableLanguage::chinese);
+        }
         return true;
       });
-  if (error) return *error;
-  if (!header_error.empty()) return source.name + ": " + header_error;
-  if (!header_read) return source.name + ": the table has no header row";
+  if (error) return BillTableFailure{*error, std::nullopt};
+  if (header_error) return BillTableFailure{{}, std::move(header_error)};
+  if (!header_read) return BillTableFailure{{}, HeaderFault{}};
   return rows;
 }
 

@@ -14,8 +14,16 @@
 #include "bill/bill.h"
 #include "bill/bill_table.h"
 #include "bill/price_list.h"
+#include "table/header_match.h"
 
 namespace acfee {
+
+// Why a bills input table cannot be read: the reader's reason (with the table's name), or its
+// header's fault as data.
+struct BillTableFailure {
+  std::string reason;
+  std::optional<HeaderFault> header;
+};
 
 struct BillTableSource {
   std::istream& stream;
@@ -27,10 +35,11 @@ struct BillTableSource {
 // then returns the language as if the table ended there. Returns the bills table's header language
 // (the usage header's: Chinese when every column is named by its caption), or why the table cannot
 // be read: its text, its header (an unknown or repeated column, no user column).
-std::variant<TableLanguage, std::string> read_usage_table(
+std::variant<TableLanguage, BillTableFailure> read_usage_table(
     const BillTableSource& source, const std::function<bool(const UsageRow&)>& row);
 
 // Every row of the models table, or why it cannot be read.
-std::variant<std::vector<ModelRow>, std::string> read_models_table(const BillTableSource& source);
+std::variant<std::vector<ModelRow>, BillTableFailure> read_models_table(
+    const BillTableSource& source);
 
 }  // namespace acfee

@@ -26,7 +26,7 @@ nlohmann::ordered_json bill_json(const Bill& bill, const BillFees& fees);
 nlohmann::ordered_json settlement_json(const Settlement& settlement);
 
 // "用户 101：188.61 元（壹佰捌拾捌元陆角壹分）", or the bill not issued with its reasons.
-void print_bills_plain(std::span<const Bill> bills, std::ostream& out);
+void print_bills_plain(std::span<const Bill> bills, TableLanguage language, std::ostream& out);
 // One line per figure, "收费总计：188.61 元", then what the cost is and is not.
 void print_settlement_plain(const Settlement& settlement, std::ostream& out);
 

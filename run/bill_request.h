@@ -38,6 +38,11 @@ struct BillsRequest {
   std::string template_file;           // the template's FILE; empty for standard output
   BillsProgress progress;              // told every few rows, when set
   PdfNoticesWriter pdf_notices;        // how a FILE.pdf is written; without it one is refused
+  bool force = false;                  // --force: a template may replace an existing file
+  std::optional<std::string> period;   // --period FROM:TO, YYYY-MM-DD each
+  std::string due_date;                // --due-date YYYY-MM-DD
+  std::string payment_note;            // --payment-note TEXT
+  std::string contact;                 // --contact TEXT
 
   [[nodiscard]] bool wanted() const { return bills.has_value(); }
   [[nodiscard]] bool template_wanted() const { return bills_template || models_template; }

@@ -67,6 +67,15 @@ std::optional<Problem> check_bill_outputs(const BillsRequest& request) {
   return check_outputs(inputs, outputs);
 }
 
+Problem unreadable(const std::string& file, FileRole role, BillTableFailure failure) {
+  Problem problem(ProblemKind::table_unreadable, std::move(failure.reason));
+  problem.file = file;
+  problem.role = role;
+  if (failure.header) problem.language = failure.header->language;
+  problem.header_fault = std::move(failure.header);
+  return problem;
+}
+
 // An input table: standard input for "-", else the file, or why it cannot be read.
 class InputTable {
  public:
@@ -85,6 +94,7 @@ class InputTable {
     std::error_code unknown;
     size_ = std::filesystem::file_size(path_from_utf8(file.name), unknown);
     if (unknown) size_ = 0;
+    note_ = open_elsewhere(file);
   }
   [[nodiscard]] const BillTableSource* source() const { return source_ ? &*source_ : nullptr; }
   // The file's size, 0 for standard input or when unknown.
@@ -97,8 +107,10 @@ class InputTable {
     return std::min<std::uintmax_t>(static_cast<std::uintmax_t>(at), size_);
   }
   [[nodiscard]] const Problem& problem() const { return *problem_; }
+  [[nodiscard]] const std::optional<Problem>& note() const { return note_; }
 
  private:
+  std::optional<Problem> note_;
   std::ifstream stream_;
   std::optional<BillTableSource> source_;
   std::optional<Problem> problem_;
@@ -118,14 +130,15 @@ constexpr std::size_t rows_between_progress = 1024;
 std::optional<Problem> price_month_models(const BillsRequest& request, std::istream& in,
                                           BilledMonth& month, std::vector<Problem>& notes) {
   // Without a models table there are no models: a fan-coil item then names an unknown one.
-  std::variant<std::vector<ModelRow>, std::string> rows = std::vector<ModelRow>{};
+  std::variant<std::vector<ModelRow>, BillTableFailure> rows = std::vector<ModelRow>{};
   if (!request.models.empty()) {
     const InputTable models_input({FileRole::models_table, request.models}, in);
     if (models_input.source() == nullptr) return models_input.problem();
+    if (models_input.note()) notes.push_back(*models_input.note());
     rows = read_models_table(*models_input.source());
   }
-  if (auto* why = std::get_if<std::string>(&rows)) {
-    return Problem(ProblemKind::bill_table_unreadable, std::move(*why));
+  if (auto* why = std::get_if<BillTableFailure>(&rows)) {
+    return unreadable(shown_name(request.models), FileRole::models_table, std::move(*why));
   }
   auto models = price_models(std::get<std::vector<ModelRow>>(rows), month.fees);
   if (auto* why = std::get_if<std::string>(&models)) {
@@ -168,6 +181,7 @@ std::variant<BilledMonth, Problem> bill_month(const BillsRequest& request, const
 
   InputTable usage_input({FileRole::usage_table, *request.bills}, in);
   if (usage_input.source() == nullptr) return usage_input.problem();
+  if (usage_input.note()) notes.push_back(*usage_input.note());
   BillAssembly assembly(month.models, month.fees, keeps_lines(request, json));
   std::size_t rows = 0;
   bool stopped = false;
@@ -178,8 +192,8 @@ std::variant<BilledMonth, Problem> bill_month(const BillsRequest& request, const
     return !stopped;
   });
   if (stopped) return Problem(ProblemKind::cancelled);
-  if (auto* why = std::get_if<std::string>(&language)) {
-    return Problem(ProblemKind::bill_table_unreadable, std::move(*why));
+  if (auto* why = std::get_if<BillTableFailure>(&language)) {
+    return unreadable(shown_name(*request.bills), FileRole::usage_table, std::move(*why));
   }
   month.language = std::get<TableLanguage>(language);
   month.bills = std::move(assembly).finish();
@@ -206,11 +220,14 @@ std::string write_bills_file(const std::string& file, const BilledMonth& month, 
 void note_not_issued(const BilledMonth& month, const std::string& table,
                      std::vector<Problem>& notes) {
   for (const Bill& bill : month.bills) {
-    for (const std::string& message : bill.messages) {
-      Problem note = Problem(ProblemKind::bill_not_issued, message);
+    for (const RowFault& fault : bill.faults) {
+      Problem note = Problem(ProblemKind::bill_not_issued);
       note.file = table;
       note.role = FileRole::usage_table;
       note.found = bill.user;
+      note.line = fault.line;
+      note.row_fault = fault;
+      note.language = month.language;
       notes.push_back(std::move(note));
     }
   }
@@ -218,9 +235,9 @@ void note_not_issued(const BilledMonth& month, const std::string& table,
 
 // The notices to `file`, a temporary: a PDF when their name ends in .pdf, else the HTML page.
 std::string write_notices_file(const BillsRequest& request, const BilledMonth& month,
-                               BillMonth billed_month, const std::filesystem::path& file) {
-  const NoticesParts parts = payment_notices_parts(NoticesHeading{request.plant_name, billed_month},
-                                                   month.fees, month.bills, month.settlement);
+                               const NoticesHeading& heading, const std::filesystem::path& file) {
+  const NoticesParts parts =
+      payment_notices_parts(heading, month.fees, month.bills, month.settlement);
   if (is_pdf(*request.notices)) {
     const std::string why = request.pdf_notices(file, parts);
     return why.empty() ? why : "cannot write " + *request.notices + ": " + why;
@@ -231,13 +248,69 @@ std::string write_notices_file(const BillsRequest& request, const BilledMonth& m
   return stream.fail() ? "cannot write " + *request.notices : "";
 }
 
+// Without a models table every fan-coil item names an unknown model: one problem says what is
+// missing, instead of a note for each row.
+std::optional<Problem> models_table_missing(const BillsRequest& request, const BilledMonth& month) {
+  if (!request.models.empty()) return std::nullopt;
+  for (const Bill& bill : month.bills) {
+    for (const RowFault& fault : bill.faults) {
+      if (fault.kind != RowFaultKind::model_unknown) continue;
+      Problem problem{ProblemKind::models_table_missing};
+      problem.file = shown_name(*request.bills);
+      problem.role = FileRole::usage_table;
+      problem.line = fault.line;
+      problem.found = fault.found;
+      problem.language = month.language;
+      return problem;
+    }
+  }
+  return std::nullopt;
+}
+
+// The notices' heading: the billing period is the month's unless --period gives it.
+std::variant<NoticesHeading, Problem> notices_heading(const BillsRequest& request,
+                                                      BillMonth billed_month) {
+  NoticesHeading heading;
+  heading.plant_name = request.plant_name;
+  heading.month = billed_month;
+  heading.period_from = date_text(BillDate{billed_month, 1});
+  heading.period_to = date_text(BillDate{billed_month, days_in(billed_month)});
+  if (request.period) {
+    const std::string& text = *request.period;
+    const auto colon = text.find(':');
+    const auto from = parse_bill_date(text.substr(0, colon));
+    const auto to =
+        colon == std::string::npos ? std::nullopt : parse_bill_date(text.substr(colon + 1));
+    if (!from || !to || !(*from <= *to)) {
+      Problem problem{ProblemKind::period_not_dates};
+      problem.found = text;
+      return problem;
+    }
+    heading.period_from = date_text(*from);
+    heading.period_to = date_text(*to);
+  }
+  if (!request.due_date.empty()) {
+    const auto due = parse_bill_date(request.due_date);
+    if (!due) {
+      Problem problem{ProblemKind::due_date_not_a_date};
+      problem.found = request.due_date;
+      return problem;
+    }
+    heading.due_date = date_text(*due);
+  }
+  heading.payment_note = request.payment_note;
+  heading.contact = request.contact;
+  return heading;
+}
+
 // The notices first, kept beside their name until the bills table is in place too.
 std::optional<Problem> write_outputs(const BillsRequest& request, const BilledMonth& month,
-                                     BillMonth billed_month, std::vector<std::string>& written) {
+                                     const NoticesHeading& heading,
+                                     std::vector<std::string>& written) {
   std::optional<OutputFile> notices;
   if (request.notices) {
     notices.emplace(path_from_utf8(*request.notices));
-    std::string why = write_notices_file(request, month, billed_month, notices->temporary());
+    std::string why = write_notices_file(request, month, heading, notices->temporary());
     if (!why.empty()) return Problem(ProblemKind::output_not_written, std::move(why));
   }
   if (request.output) {
@@ -269,25 +342,49 @@ BillsOutcome run_bills(const BillsRequest& request, const BillsPlant& plant, boo
     problem.found = request.month;
     return failed(std::move(problem));
   }
+  auto heading = notices_heading(request, *billed_month);
+  if (auto* problem = std::get_if<Problem>(&heading)) return failed(std::move(*problem));
   if (*request.bills == "-" && request.models == "-") {
     return failed(Problem{ProblemKind::both_standard_input});
   }
   if (auto problem = check_bill_outputs(request)) return failed(std::move(*problem));
 
   BillsOutcome outcome;
+  if (request.notices && request.plant_name.empty()) {
+    outcome.notes.push_back(Problem{ProblemKind::notices_without_plant_name});
+  }
   auto billed = bill_month(request, plant, json, in, outcome.notes);
   if (auto* problem = std::get_if<Problem>(&billed)) {
     outcome.failure = std::move(*problem);  // the models' notes stand
     return outcome;
   }
   BilledMonth& month = std::get<BilledMonth>(billed);
+  if (auto problem = models_table_missing(request, month)) {
+    outcome.failure = std::move(problem);
+    return outcome;
+  }
   note_not_issued(month, shown_name(*request.bills), outcome.notes);
-  if (auto problem = write_outputs(request, month, *billed_month, outcome.written)) {
+  if (auto problem =
+          write_outputs(request, month, std::get<NoticesHeading>(heading), outcome.written)) {
     outcome.failure = std::move(problem);
     return outcome;
   }
   outcome.month = std::move(month);
   return outcome;
+}
+
+std::variant<NoticesParts, Problem> billed_month_notices(const BillsRequest& request,
+                                                         const BilledMonth& month) {
+  const auto billed_month = parse_bill_month(request.month);
+  if (!billed_month) {
+    Problem problem{ProblemKind::month_not_a_month};
+    problem.found = request.month;
+    return problem;
+  }
+  auto heading = notices_heading(request, *billed_month);
+  if (auto* problem = std::get_if<Problem>(&heading)) return std::move(*problem);
+  return payment_notices_parts(std::get<NoticesHeading>(heading), month.fees, month.bills,
+                               month.settlement);
 }
 
 BillsOutcome save_billed_month(const BillsRequest& request, const BilledMonth& month) {
@@ -297,9 +394,12 @@ BillsOutcome save_billed_month(const BillsRequest& request, const BilledMonth& m
     problem.found = request.month;
     return failed(std::move(problem));
   }
+  auto heading = notices_heading(request, *billed_month);
+  if (auto* problem = std::get_if<Problem>(&heading)) return failed(std::move(*problem));
   if (auto problem = check_bill_outputs(request)) return failed(std::move(*problem));
   BillsOutcome outcome;
-  if (auto problem = write_outputs(request, month, *billed_month, outcome.written)) {
+  if (auto problem =
+          write_outputs(request, month, std::get<NoticesHeading>(heading), outcome.written)) {
     outcome.failure = std::move(problem);
   }
   return outcome;
@@ -338,7 +438,9 @@ BillsOutcome run_bill_template(const BillsRequest& request, std::ostream& out) {
       problem.role = FileRole::template_table;
       return failed(std::move(problem));
     }
-    if (auto problem = check_outputs({}, std::span(&output, 1))) return failed(std::move(*problem));
+    if (auto problem = check_template_output(output, request.force)) {
+      return failed(std::move(*problem));
+    }
   }
   TableDestination destination(request.template_file, out);
   if (request.bills_template) {

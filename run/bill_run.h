@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "bill/bill.h"
@@ -16,6 +17,7 @@
 #include "model/table_language.h"
 #include "run/bill_request.h"
 #include "run/run_problem.h"
+#include "sheet/payment_notices.h"
 
 namespace acfee {
 
@@ -58,6 +60,12 @@ struct BillsOutcome {
 // from the tables it names, under the same rules and in the same bytes as run_bills writes them.
 // The outcome has what was written, or the problem that stopped it; no notes and no month.
 [[nodiscard]] BillsOutcome save_billed_month(const BillsRequest& request, const BilledMonth& month);
+
+// The notices of a month billed already, in parts, as run_bills writes them for `request`: the
+// billing period the month's unless --period gives it, the due date, how to pay and whom to ask;
+// or why the request's dates are not dates.
+[[nodiscard]] std::variant<NoticesParts, Problem> billed_month_notices(const BillsRequest& request,
+                                                                       const BilledMonth& month);
 
 // Writes the usage or the models template to its file, or to `out` when none is named.
 [[nodiscard]] BillsOutcome run_bill_template(const BillsRequest& request, std::ostream& out);

@@ -47,7 +47,9 @@ bool TableHeader::has(ColumnKind kind) const {
 
 HeaderMatch match_header(std::span<const std::string> cells) {
   auto matched = match_header_columns(cells, std::span<const TableColumn>(table_columns));
-  if (auto* error = std::get_if<std::string>(&matched)) return {std::nullopt, std::move(*error)};
+  if (auto* fault = std::get_if<HeaderFault>(&matched)) {
+    return {std::nullopt, header_fault_text(*fault, fault->language)};
+  }
   TableHeader header;
   std::size_t by_caption = 0;
   for (const auto& column : std::get<0>(matched)) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "model/file_paths.h"
 #include "table/output_file.h"
@@ -105,6 +106,47 @@ std::optional<Problem> check_outputs(std::span<const NamedFile> inputs,
   }
   for (const NamedFile& output : outputs) {
     if (auto problem = check_output(inputs, output, way)) return problem;
+  }
+  return std::nullopt;
+}
+
+std::optional<Problem> check_template_output(const NamedFile& output, bool force) {
+  if (auto problem = check_outputs({}, std::span(&output, 1))) return problem;
+  std::error_code error;
+  if (force || !std::filesystem::exists(path_from_utf8(output.name), error)) return std::nullopt;
+  Problem problem{ProblemKind::output_exists};
+  problem.file = output.name;
+  problem.role = output.role;
+  return problem;
+}
+
+std::optional<Problem> open_elsewhere(const NamedFile& input) {
+  if (input.name.empty() || input.name == "-") return std::nullopt;
+  const std::filesystem::path path = path_from_utf8(input.name);
+  const std::u8string name = path.filename().u8string();
+  if (name.empty()) return std::nullopt;
+  // Excel shortens a long name by its first two characters (not bytes: a Chinese character is
+  // three); either form may be there.
+  std::vector<std::u8string> locks{u8".~lock." + name + u8"#", u8"~$" + name};
+  std::size_t second = 0;
+  for (int characters = 0; characters < 2 && second < name.size(); ++characters) {
+    do {
+      ++second;
+    } while (second < name.size() && (static_cast<unsigned char>(name[second]) & 0xC0) == 0x80);
+  }
+  // Only a name whose stem keeps a character is shortened so ("~$.csv" would stand for any).
+  const std::size_t extension = name.rfind(u8'.');
+  if (second < std::min(extension, name.size())) locks.push_back(u8"~$" + name.substr(second));
+  for (const std::u8string& lock : locks) {
+    std::error_code error;
+    const std::filesystem::path beside = path.parent_path() / std::filesystem::path(lock);
+    if (!std::filesystem::exists(beside, error)) continue;
+    Problem note{ProblemKind::input_open_elsewhere};
+    note.file = input.name;
+    note.role = input.role;
+    const std::u8string shown = beside.u8string();
+    note.other = std::string(shown.begin(), shown.end());
+    return note;
   }
   return std::nullopt;
 }

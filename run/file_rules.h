@@ -35,4 +35,13 @@ enum class OutputWay { beside_its_name, at_its_name };
                                                    std::span<const NamedFile> outputs,
                                                    OutputWay way = OutputWay::beside_its_name);
 
+// A note when a spreadsheet program holds the input open: LibreOffice's ".~lock.NAME#" or
+// Excel's "~$NAME" lies beside it, so what is read is its last saved state, not what is on the
+// screen. Nothing for standard input or a file without one.
+[[nodiscard]] std::optional<Problem> open_elsewhere(const NamedFile& input);
+
+// A template's output: checked as every output is, and refused when the file exists unless
+// `force` (a filled table must not be replaced by an example without a word).
+[[nodiscard]] std::optional<Problem> check_template_output(const NamedFile& output, bool force);
+
 }  // namespace acfee

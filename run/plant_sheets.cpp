@@ -58,13 +58,13 @@ void PlantSheets::sheet_of(const PricedRow& row, const Calculation& calculation)
                          request.fan_coil,
                          request.usage_fee_text.has_value(),
                          request.base_fee_text.has_value(),
-                         row.number};
+                         row.line};
   out_ << plant_sheet(plant, calculation, std::get<std::vector<ShareFigures>>(shares), made_on_);
   ++sheets_;
 }
 
 void PlantSheets::without_sheet(const PricedRow& row, std::string_view what, std::string_view why) {
-  rows_ << row_without_sheet({row.number, row.plant, what, why});
+  rows_ << row_without_sheet({row.line, row.plant, what, why});
   ++rows_without_;
 }
 

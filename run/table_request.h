@@ -12,6 +12,7 @@ struct TableRequest {
   std::optional<std::string> table;   // --table FILE, "-" for standard input
   bool template_wanted = false;       // --table-template
   std::string template_file;          // its FILE; empty for standard output
+  bool force = false;                 // --force: the template may replace an existing file
   std::optional<std::string> output;  // --output FILE
   std::optional<std::string> sheet;   // --table-sheet NAME: a workbook's sheet other than the first
   // --sheet FILE: every priced plant's calculation sheet, with --sheet-date's date or today's.

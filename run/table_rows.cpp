@@ -87,7 +87,7 @@ PricedRow RowPricer::price(std::size_t number, std::span<const std::string> reco
     }
     cells = cells_;
   }
-  PricedRow row{number, cells, {}, outcome(cells, record)};
+  PricedRow row{number, 0, cells, {}, outcome(cells, record)};
   if (plant_column_ >= 0) row.plant = cells[static_cast<std::size_t>(plant_column_)];
   return row;
 }

@@ -26,6 +26,7 @@ using RowOutcome = std::variant<Calculation, Rejection, NoResult, Malformed>;
 
 struct PricedRow {
   std::size_t number = 0;              // 1-based, counting records, not lines
+  std::size_t line = 0;                // the row as the spreadsheet numbers it (the header is 1)
   std::span<const std::string> cells;  // the input cells, one per header column
   std::string_view plant;              // the plant column's cell, or ""
   RowOutcome outcome;

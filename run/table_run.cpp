@@ -56,6 +56,7 @@ class TablePricing {
       return header(cells);
     }
     PricedRow row = pricer_->price(++rows_, cells);
+    row.line = line;
     if (!fault.english.empty()) {
       row.outcome = Malformed{language_ == TableLanguage::chinese ? fault.chinese : fault.english};
     }
@@ -169,8 +170,9 @@ TableOutcome price_into(TableSource input, const TableRequest& request, bool jso
 TableOutcome write_template(const TableRequest& request, std::ostream& out) {
   const NamedFile output{FileRole::template_table, request.template_file};
   if (!output.name.empty()) {
-    if (auto problem = check_outputs({}, std::span(&output, 1)))
+    if (auto problem = check_template_output(output, request.force)) {
       return stopped(std::move(*problem));
+    }
   }
   TableDestination destination(request.template_file, out);
   write_table_template(destination.writer());
@@ -212,8 +214,10 @@ TableOutcome run_table(const TableRequest& request, bool json, const TableStream
   const std::uintmax_t size = std::filesystem::is_regular_file(path, no_size)
                                   ? std::filesystem::file_size(path, no_size)
                                   : 0;
-  return price_into(TableSource{stream, true, table.name, {}, false, no_size ? 0 : size}, request,
-                    json, streams);
+  TableOutcome outcome = price_into(
+      TableSource{stream, true, table.name, {}, false, no_size ? 0 : size}, request, json, streams);
+  if (auto note = open_elsewhere(table)) outcome.notes.insert(outcome.notes.begin(), *note);
+  return outcome;
 }
 
 }  // namespace acfee

@@ -20,6 +20,7 @@ namespace acfee {
 struct TableOutcome {
   std::vector<std::string> written;  // the files put in place, in order
   std::optional<Problem> failure;    // why the run stopped; then no file is left behind
+  std::vector<Problem> notes;        // what did not stop it (the table open elsewhere)
   // The rows' counts, once the header was read; none for the template.
   std::optional<TableSummary> summary;
   TableLanguage language = TableLanguage::english;  // the header's

@@ -58,6 +58,16 @@ class CellsSink final : public TableSink {
     return at + 1;
   }
 
+  // A fee in the "0.00#" form the result page shows: a number a workbook shows as that text.
+  std::size_t put_price_text(std::size_t at, std::string text) {
+    const double value = number_value(text);
+    at = put_text(at, std::move(text));
+    cells_[at - 1].is_number = true;
+    cells_[at - 1].value = value;
+    cells_[at - 1].shown = NumberShown::price;
+    return at;
+  }
+
   std::size_t put_number(std::size_t at, double value) {
     cells_[at] = number_cell(value, numbers_[number_count_++]);
     return at + 1;
@@ -67,8 +77,8 @@ class CellsSink final : public TableSink {
     text_count_ = 0;
     number_count_ = 0;
     const UnitPrices& prices = calculation.prices;
-    at = put_text(at, format_price(prices.usage_fee));
-    at = put_text(at, format_price(prices.base_fee));
+    at = put_price_text(at, format_price(prices.usage_fee));
+    at = put_price_text(at, format_price(prices.base_fee));
     at = put_text(at, prices.base_fee_unit);
     at = put_number(at, prices.usage_fee);
     at = put_number(at, prices.base_fee);
@@ -78,7 +88,7 @@ class CellsSink final : public TableSink {
     at = put_text(at, calculation.fan_coil->caption);
     for (const double price :
          {p.high_time_price, p.middle_time_price, p.low_time_price, p.monthly_base_fee}) {
-      at = put_text(at, format_price(price));
+      at = put_price_text(at, format_price(price));
     }
     for (const double price :
          {p.high_time_price, p.middle_time_price, p.low_time_price, p.monthly_base_fee}) {

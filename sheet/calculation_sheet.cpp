@@ -17,10 +17,11 @@ namespace {
 using html::cell;
 using html::escaped;
 
-// The page prints on A4 portrait; no row, block or the chart is split by a page break, and each
-// plant's sheet after the first starts on a page of its own.
+// The page prints on A4 portrait; no row, block or the chart is split by a page break, no number
+// by a line break (a formula wraps at its blanks only), and each plant's sheet after the first
+// starts on a page of its own.
 constexpr std::string_view page_size = R"(
-@page { size: A4 portrait; margin: 13mm 14mm; }
+@page { size: A4 portrait; margin: 11mm 14mm; }
 )";
 constexpr std::string_view rules = R"(
 body { margin: 0 auto; max-width: 182mm; padding: 0 2mm; }
@@ -33,13 +34,14 @@ th, td { border: 0.5pt solid #000; padding: 0.4mm 1.4mm; text-align: left; verti
 th { font-weight: bold; background: #eee; }
 caption { text-align: left; font-weight: bold; padding: 0.6mm 0; }
 tr, .block, figure { break-inside: avoid; page-break-inside: avoid; }
-.figure { text-align: right; overflow-wrap: anywhere; }
-.formula { overflow-wrap: anywhere; }
+.figure { text-align: right; white-space: nowrap; }
+.formula { overflow-wrap: normal; }
 .typed { white-space: pre-wrap; overflow-wrap: anywhere; }
 .unused { font-style: italic; }
 .inputs { display: grid; grid-template-columns: 1fr 1fr; gap: 1.5mm 4mm; align-items: start; }
 .unit { white-space: nowrap; }
 .steps { table-layout: fixed; }
+.steps td.figure { font-size: 8.5pt; }
 .inputs table { break-inside: avoid; page-break-inside: avoid; }
 .note { white-space: pre-wrap; border: 0.5pt solid #000; padding: 1mm 2mm; }
 .fee { font-size: 11pt; font-weight: bold; }
@@ -102,8 +104,8 @@ std::string steps_section(const Calculation& calculation) {
       "<h2>二、计算步骤</h2>\n"
       "<p>每个工作日按 8 个运行小时计。每一步的结果按 15 位有效数字带入下一步，"
       "算式中的数即带入的数。</p>\n<table class=\"steps\">\n"
-      "<colgroup><col style=\"width:6%\"><col style=\"width:37%\"><col style=\"width:27%\">"
-      "<col style=\"width:17%\"><col style=\"width:13%\"></colgroup>\n"
+      "<colgroup><col style=\"width:6%\"><col style=\"width:36%\"><col style=\"width:25%\">"
+      "<col style=\"width:20%\"><col style=\"width:13%\"></colgroup>\n"
       "<thead><tr><th>步骤</th><th>项目</th><th>算式</th><th "
       "class=\"figure\">结果</th><th>单位</th></tr></thead>\n";
   int number = 0;
@@ -265,8 +267,7 @@ std::string plant_sheet(const SheetPlant& plant, const Calculation& calculation,
 
 std::string rows_without_sheet_start() {
   return "<section class=\"without\">\n<h2>未出测算表的行</h2>\n"
-         "<p>以下各行没有测算表，原因见各行。行号按表头以下的行计，"
-         "与 JSON 输出的 row 相同。</p>\n<table>\n"
+         "<p>以下各行没有测算表，原因见各行。行号是表格中的行号，表头为第 1 行。</p>\n<table>\n"
          "<tr><th class=\"figure\">行</th><th>名称</th><th>结果</th><th>原因</th></tr>\n";
 }
 

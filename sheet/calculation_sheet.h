@@ -31,7 +31,8 @@ struct SheetPlant {
   std::optional<FanCoilTexts> fan_coil;
   bool usage_fee_typed_over = false;  // the fan-coil prices start from a typed-over usage fee
   bool base_fee_typed_over = false;   // … or base fee
-  std::size_t table_row = 0;          // the plant's row in a table, 0 for a single plant
+  std::size_t table_row = 0;  // the plant's row in a table as the spreadsheet numbers it (the
+                              // header is row 1), 0 for a single plant
 };
 
 inline constexpr std::string_view sheet_title = "中央空调收费单价测算表";
@@ -51,7 +52,7 @@ std::string plant_sheet(const SheetPlant& plant, const Calculation& calculation,
 
 // A row of a table that has no sheet, and why.
 struct RowWithoutSheet {
-  std::size_t row = 0;     // counting the table's rows below its header
+  std::size_t row = 0;     // as the spreadsheet numbers it, the header row 1
   std::string_view plant;  // the row's name, or ""
   std::string_view what;   // e.g. "输入被拒"
   std::string_view why;    // the message

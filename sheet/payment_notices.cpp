@@ -6,7 +6,6 @@
 
 #include "bill/capitals.h"
 #include "bill/settlement_lines.h"
-#include "model/fan_coil.h"
 #include "model/page_captions.h"
 #include "sheet/html.h"
 
@@ -28,6 +27,8 @@ body { margin: 0 auto; max-width: 182mm; padding: 0 2mm; }
 .notice { break-inside: avoid; page-break-inside: avoid; border: 0.8pt solid #000;
   padding: 2.5mm 3mm; margin: 0 0 5mm; }
 .notice:nth-of-type(2n) { break-after: page; page-break-after: always; }
+.office { break-before: page; page-break-before: always; }
+.number { font-size: 9pt; text-align: right; margin: 0; }
 h1 { font-size: 14pt; text-align: center; margin: 0 0 0.5mm; letter-spacing: 0.1em; }
 h2 { font-size: 11pt; margin: 3mm 0 1mm; break-after: avoid; page-break-after: avoid; }
 .heading { display: flex; justify-content: space-between; margin: 0 0 1mm; font-size: 10pt; }
@@ -42,7 +43,6 @@ tr { break-inside: avoid; page-break-inside: avoid; }
 .typed { white-space: pre-wrap; overflow-wrap: anywhere; }
 .sum td { font-weight: bold; }
 .total { font-size: 10.5pt; font-weight: bold; margin: 1.2mm 0; }
-.note { white-space: pre-wrap; font-size: 8pt; border: 0.5pt solid #000; padding: 0.6mm 1.5mm; }
 .signatures { display: flex; justify-content: space-between; margin: 2mm 0 0; }
 .block { break-inside: avoid; page-break-inside: avoid; }
 .lead { break-after: avoid; page-break-after: avoid; }
@@ -90,7 +90,7 @@ std::string prices_in_force(const Bill& bill, const BillFees& fees) {
           header_cell(without_colon(captions::low_time_price)) +
           header_cell(without_colon(captions::monthly_base_fee)) + "</tr>\n";
   for (const ModelPrices* model : models) {
-    html += "<tr>" + cell(fan_coil_caption(model->name), "typed") +
+    html += "<tr>" + cell(model->name, "typed") +
             priced(model->price_texts[0], captions::time_price_unit) +
             priced(model->price_texts[1], captions::time_price_unit) +
             priced(model->price_texts[2], captions::time_price_unit) +
@@ -140,19 +140,46 @@ std::string items_table(const Bill& bill, BaseFeeMode mode) {
   return html + "</table>\n";
 }
 
-std::string notice(const NoticesHeading& heading, const BillFees& fees, const Bill& bill) {
+// The users' notes of the bill's items, by their numbers in the items table.
+std::string notes_of(const Bill& bill) {
+  std::string notes;
+  std::size_t number = 0;
+  for (const BillLine& line : bill.lines) {
+    ++number;
+    if (line.note.empty()) continue;
+    if (!notes.empty()) notes += "；";
+    notes += std::to_string(number) + ". " + line.note;
+  }
+  if (notes.empty()) return "";
+  return "<p class=\"typed\">备注：" + escaped(notes) + "</p>\n";
+}
+
+// A line of the notice that is there only when its text is given.
+std::string given_line(std::string_view caption, std::string_view text) {
+  if (text.empty()) return "";
+  return "<p class=\"typed\">" + escaped(caption) + escaped(text) + "</p>\n";
+}
+
+std::string notice(const NoticesHeading& heading, const BillFees& fees, const Bill& bill,
+                   std::size_t sequence) {
   const std::string total = yuan_text(bill.total_fen());
   std::string html = "<section class=\"notice\">\n<h1>" + escaped(notice_title) + "</h1>\n";
+  html += "<p class=\"number\">编号：" + escaped(notice_number(heading.month, sequence)) + "</p>\n";
   html += "<div class=\"heading\"><span>" + escaped(heading.plant_name) + "</span><span>" +
           escaped(month_caption(heading.month)) + "</span></div>\n";
+  html += "<p>计费期间：" + escaped(heading.period_from) + " 至 " + escaped(heading.period_to) +
+          "</p>\n";
   html += "<p class=\"typed\">用户：" + escaped(bill.user) + "</p>\n";
   html += "<p>收费单价：</p>\n" + prices_in_force(bill, fees);
   html += items_table(bill, fees.mode);
   html += "<p>基本费小计：" + escaped(yuan_text(bill.base_fen)) + " 元　使用费小计：" +
           escaped(yuan_text(bill.usage_fen)) + " 元</p>\n";
-  html += "<p class=\"total\">应缴金额：¥" + escaped(total) + "　大写：" +
+  html += notes_of(bill);
+  html += "<p class=\"total\">应缴金额：¥" + escaped(total) + "　人民币（大写）：" +
           escaped(amount_in_capitals(bill.total_fen())) + "</p>\n";
-  html += "<p class=\"note\">" + escaped(captions::reference_note) + "</p>\n";
+  html += given_line("缴费截止日期：", heading.due_date);
+  html += given_line("缴费方式：", heading.payment_note);
+  html += given_line("联系方式：", heading.contact);
   html +=
       "<div class=\"signatures\"><span>制表人：＿＿＿＿＿＿</span><span>审核人：＿＿＿＿＿＿</span>"
       "<span>日期：＿＿＿＿年＿＿月＿＿日</span></div>\n";
@@ -164,19 +191,22 @@ std::string not_issued_section(std::span<const Bill> bills) {
   for (const Bill& bill : bills) {
     if (bill.issued()) continue;
     std::string reasons;
-    for (const std::string& message : bill.messages) reasons += escaped(message) + "<br>";
+    for (const RowFault& fault : bill.faults) {
+      reasons += escaped(row_fault_text(fault, TableLanguage::chinese)) + "<br>";
+    }
     rows += "<tr>" + cell(bill.user.empty() ? "（无用户）" : bill.user, "typed") + "<td>" +
             reasons + "</td></tr>\n";
   }
   if (rows.empty()) return "";
-  return "<h2>未开具的账单</h2>\n<p "
+  return "<div class=\"office\">\n<h2>未开具的账单</h2>\n<p "
          "class=\"lead\">以下用户的用量有误，本月账单未开具，不出缴费通知单：</p>\n"
          "<table>\n<colgroup><col style=\"width:25%\"><col></colgroup>\n<tr>" +
-         header_cell("用户") + header_cell("原因") + "</tr>\n" + rows + "</table>\n";
+         header_cell("用户") + header_cell("原因") + "</tr>\n" + rows + "</table>\n</div>\n";
 }
 
 std::string settlement_section(const Settlement& settlement) {
-  std::string html = "<div class=\"block\">\n<h2>本月结算</h2>\n<table style=\"width:auto\">\n";
+  std::string html =
+      "<div class=\"office block\">\n<h2>本月结算</h2>\n<table style=\"width:auto\">\n";
   for (const SettlementLine& line : settlement_lines(settlement)) {
     html += "<tr>" + cell(line.caption) +
             (line.figure ? cell(*line.figure, "figure") + cell(line.unit, "unit")
@@ -189,14 +219,21 @@ std::string settlement_section(const Settlement& settlement) {
 
 }  // namespace
 
+std::string notice_number(BillMonth month, std::size_t sequence) {
+  std::string digits = std::to_string(sequence);
+  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+  return month_text(month) + "-" + digits;
+}
+
 NoticesParts payment_notices_parts(const NoticesHeading& heading, const BillFees& fees,
                                    std::span<const Bill> bills, const Settlement& settlement) {
   NoticesParts parts;
   parts.title = std::string(notice_title) + " — " + month_caption(heading.month) +
                 (heading.plant_name.empty() ? "" : " — " + heading.plant_name);
   parts.style = style();
+  std::size_t sequence = 0;
   for (const Bill& bill : bills) {
-    if (bill.issued()) parts.notices.push_back(notice(heading, fees, bill));
+    if (bill.issued()) parts.notices.push_back(notice(heading, fees, bill, ++sequence));
   }
   if (std::string section = not_issued_section(bills); !section.empty()) {
     parts.closing.push_back(std::move(section));

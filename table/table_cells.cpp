@@ -9,7 +9,7 @@ namespace acfee {
 TableCell number_cell(double value, std::span<char> buffer) {
   const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   return {std::string_view(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())),
-          true, value};
+          true, value, false, NumberShown::general};
 }
 
 TableCell typed_input_cell(const TableCell& cell) {
@@ -19,7 +19,7 @@ TableCell typed_input_cell(const TableCell& cell) {
   std::array<char, 32> buffer{};
   const double value = number_value(text);
   if (number_cell(value, buffer).text != text) return cell;
-  return {text, true, value, true};
+  return {text, true, value, true, NumberShown::general};
 }
 
 }  // namespace acfee

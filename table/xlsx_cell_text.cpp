@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/numbers.h"
+
 namespace acfee {
 
 namespace {
@@ -51,36 +53,6 @@ bool is_high_surrogate(char32_t c) {
 }
 bool is_low_surrogate(char32_t c) {
   return c >= 0xDC00 && c <= 0xDFFF;
-}
-
-// Appends "-d.ddde±x", to_chars's scientific form, in plain form.
-void append_plain(std::string_view scientific, std::string& out) {
-  if (scientific.front() == '-') {
-    out += '-';
-    scientific.remove_prefix(1);
-  }
-  const std::size_t e = scientific.find('e');
-  std::string digits(scientific.substr(0, 1));
-  if (e > 1) digits.append(scientific.substr(2, e - 2));
-  int exponent = 0;
-  std::string_view power = scientific.substr(e + 1);
-  if (power.front() == '+') power.remove_prefix(1);
-  std::from_chars(power.data(), power.data() + power.size(), exponent);
-  // The point stands after `before` digits of `digits`.
-  const int before = exponent + 1;
-  const int count = static_cast<int>(digits.size());
-  if (before <= 0) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-before), '0');
-    out += digits;
-  } else if (before >= count) {
-    out += digits;
-    out.append(static_cast<std::size_t>(before - count), '0');
-  } else {
-    out.append(digits, 0, static_cast<std::size_t>(before));
-    out += '.';
-    out.append(digits, static_cast<std::size_t>(before), std::string::npos);
-  }
 }
 
 // True when `stored` is already the text append_number_text would make of it, so that it can
@@ -159,13 +131,15 @@ void append_number_text(std::string_view stored, std::string& out) {
     out.append(stored);
     return;
   }
-  // The shortest digits that read back, from the scientific form, then written out in full:
-  // 1.2345678901234568E+20 is 123456789012345680000, not the exact 123456789012345683968.
-  std::array<char, 32> buffer{};
-  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                     std::chars_format::scientific);
-  append_plain(
-      std::string_view(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())), out);
+  // A spreadsheet shows a number to 15 significant digits, the most it displays: Excel's
+  // 1234.3999999999996 (the cached value of =12345.6-11111.2) is the 1234.4 its cell shows.
+  // number_text writes those digits without trailing zeros, which is the shortest form of the
+  // double they read back as.
+  if (value == 0) {
+    out += std::signbit(value) ? "-0" : "0";
+    return;
+  }
+  out += number_text(value);
 }
 
 std::string_view boolean_text(std::string_view stored) {

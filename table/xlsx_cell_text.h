@@ -15,9 +15,11 @@ namespace acfee {
 // character. An escape that stands for no character (a lone surrogate) stays as written.
 void append_unescaped(std::string_view stored, std::string& out);
 
-// Appends the shortest decimal that reads back as the stored number, in plain form without an
-// exponent ("1E-7" is "0.0000001", "1E+21" all its digits): the form the checks read. A text
-// that is no finite number is appended as it is, for the checks to judge.
+// Appends the stored number as a spreadsheet shows it: rounded to 15 significant digits, then in
+// its shortest plain form without an exponent ("1234.3999999999996" is "1234.4", "1E-7" is
+// "0.0000001", "1E+21" all its digits): the form the checks read. A number of 15 digits or
+// fewer is its own shortest form. A text that is no finite number is appended as it is, for
+// the checks to judge.
 void append_number_text(std::string_view stored, std::string& out);
 
 // "TRUE" for a stored 1, "FALSE" for 0, as a spreadsheet shows them; anything else as it is.

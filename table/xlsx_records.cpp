@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "table/csv_records.h"
+#include "table/merged_ranges.h"
 #include "table/shared_strings.h"
 #include "table/workbook_parts.h"
 #include "table/xlsx_cell_text.h"
@@ -40,8 +41,9 @@ std::optional<std::size_t> whole_number(std::string_view text) {
 // Turns the worksheet's XML into records, one <row> at a time.
 class WorksheetHandler final : public XmlHandler {
  public:
-  WorksheetHandler(const SharedStrings& strings, const XlsxRecordHandler& record)
-      : strings_(strings), record_(record) {}
+  WorksheetHandler(const SharedStrings& strings, const XlsxRecordHandler& record,
+                   std::vector<CellRange> merged)
+      : strings_(strings), record_(record), covered_(std::move(merged)) {}
 
   // Elements of other namespaces than SpreadsheetML's (in extension lists) are not the sheet's
   // cells.
@@ -108,6 +110,7 @@ class WorksheetHandler final : public XmlHandler {
     }
     in_row_ = true;
     row_ = last_row_ = number;
+    covered_.start_row(number);
     count_ = 0;
     next_column_ = 0;
     unsaved_.clear();
@@ -145,6 +148,8 @@ class WorksheetHandler final : public XmlHandler {
     cell.clear();
     count_ = column_ + 1;
     next_column_ = column_ + 1;
+    // A merged range shows its first cell only: what the file keeps in the others is unseen.
+    if (covered_.covered(column_)) return;
     const bool text_result = type_ == CellType::formula_string || type_ == CellType::inline_string;
     if (has_formula_ && (!has_value_ || (value_.empty() && !text_result))) {
       unsaved_.push_back(column_);
@@ -189,6 +194,7 @@ class WorksheetHandler final : public XmlHandler {
 
   const SharedStrings& strings_;
   const XlsxRecordHandler& record_;
+  CoveredCells covered_;
   std::vector<std::string> cells_;  // kept between rows, so their storage is reused
   std::size_t count_ = 0;           // the cells of the current row
   std::vector<std::size_t> unsaved_;
@@ -257,12 +263,16 @@ std::optional<std::string> read_xlsx_records(std::istream& workbook, std::string
     if (auto* error = std::get_if<std::string>(&read)) return std::move(*error);
     strings = std::move(std::get<SharedStrings>(read));
   }
-  if (check_first) {
-    if (auto error = archive->read(worksheet.part, [](std::string_view) { return true; })) {
-      return error;
-    }
+  // The merged ranges follow the cells in the worksheet's text: a first pass finds them (and,
+  // with `check_first`, checks the entry whole).
+  MergedRangeScanner merged;
+  if (auto error = archive->read(worksheet.part, [&merged](std::string_view piece) {
+        merged.feed(piece);
+        return true;
+      })) {
+    if (check_first) return error;
   }
-  WorksheetHandler reading(strings, record);
+  WorksheetHandler reading(strings, record, std::move(merged).ranges());
   return read_xml_part(*archive, worksheet.part, reading);
 }
 

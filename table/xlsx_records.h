@@ -1,9 +1,10 @@
 #pragma once
 // The rows of one worksheet of an XLSX workbook as table records, the same records the CSV
 // reader gives: one cell per column up to the row's last cell, cells left out (sparse rows,
-// skipped column letters, the covered cells of a merged range) empty, rows whose cells are all
-// blank no records. The worksheet is streamed as it inflates, so memory stays flat in its rows;
-// only the shared strings are held whole.
+// skipped column letters) empty, the covered cells of a merged range empty even when the file
+// keeps values in them, rows whose cells are all blank no records. The worksheet is streamed as
+// it inflates, so memory stays flat in its rows (a first pass finds its merged ranges, which
+// follow its cells); only the shared strings are held whole.
 //
 // Each cell is the text a user typed, as far as the workbook keeps it: strings as written,
 // numbers in their shortest plain decimal form, booleans TRUE or FALSE, errors as shown

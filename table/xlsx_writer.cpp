@@ -200,12 +200,35 @@ void XlsxWriter::check(int status, std::string_view what, int reason) {
            lxw_strerror(static_cast<lxw_error>(status));
 }
 
+void XlsxWriter::widen(std::size_t column, double characters) {
+  if (widths_.size() <= column) widths_.resize(column + 1);
+  widths_[column] = std::max(widths_[column], characters);
+}
+
+lxw_format* XlsxWriter::format_of(const TableCell& cell) {
+  if (cell.shown == NumberShown::general || workbook_ == nullptr) return nullptr;
+  std::string pattern = "0.00";
+  if (cell.shown == NumberShown::price) {
+    const std::size_t point = cell.text.find('.');
+    const std::size_t decimals = point == std::string_view::npos ? 0 : cell.text.size() - point - 1;
+    pattern += std::string(std::max<std::size_t>(decimals, 3) - 2, '#');
+  }
+  auto [found, added] = formats_.try_emplace(pattern, nullptr);
+  if (added) {
+    found->second = workbook_add_format(workbook_);
+    if (found->second != nullptr) format_set_num_format(found->second, pattern.c_str());
+  }
+  return found->second;
+}
+
 void XlsxWriter::header(std::span<const std::string> names) {
   if (!open()) return;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const auto column = static_cast<lxw_col_t>(i);
-    // A little over the header's width, and never narrower than the default column.
-    const double width = std::max(8.43, display_width(names[i]) + 2);
+    // A little over the header's width (or the content's, when told), never narrower than the
+    // default column.
+    const double asked = i < widths_.size() ? widths_[i] : 0;
+    const double width = std::max({8.43, display_width(names[i]) + 2, asked + 2});
     check(worksheet_set_column(sheet_, column, column, width, nullptr), "header");
     stored_text(names[i], text_);
     check(worksheet_write_string(sheet_, 0, column, text_.c_str(), nullptr), "header");
@@ -227,7 +250,7 @@ void XlsxWriter::row(std::span<const TableCell> cells) {
     const TableCell cell = typed_input_cell(cells[i]);
     if (cell.text.empty()) continue;
     if (cell.is_number) {
-      check(worksheet_write_number(sheet_, row_, column, cell.value, nullptr), where);
+      check(worksheet_write_number(sheet_, row_, column, cell.value, format_of(cell)), where);
     } else {
       stored_text(cell.text, text_);
       check(worksheet_write_string(sheet_, row_, column, text_.c_str(), nullptr), where);

@@ -5,12 +5,15 @@
 // first row past it, not cut short.
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "table/table_writer.h"
 
 struct lxw_workbook;
 struct lxw_worksheet;
+struct lxw_format;
 
 namespace acfee {
 
@@ -27,6 +30,8 @@ class XlsxWriter final : public TableWriter {
   XlsxWriter(const XlsxWriter&) = delete;
   XlsxWriter& operator=(const XlsxWriter&) = delete;
 
+  void widen(std::size_t column, double characters) override;
+  [[nodiscard]] bool keeps_widths() const override { return true; }
   void header(std::span<const std::string> names) override;
   void row(std::span<const TableCell> cells) override;
   void offer_choices(std::size_t column, std::span<const std::string> choices,
@@ -39,6 +44,8 @@ class XlsxWriter final : public TableWriter {
   // Creates the workbook and its sheet once; false when they cannot be.
   bool open();
   bool can_open();
+  // The format that shows `cell` as its text; nullptr for General.
+  lxw_format* format_of(const TableCell& cell);
   // Keeps the first error; `reason` is errno as the library left it.
   void check(int status, std::string_view what, int reason = 0);
 
@@ -50,7 +57,9 @@ class XlsxWriter final : public TableWriter {
   lxw_workbook* workbook_ = nullptr;
   lxw_worksheet* sheet_ = nullptr;
   unsigned row_ = 0;
-  std::string text_;  // a text cell as the sheet stores it
+  std::string text_;                            // a text cell as the sheet stores it
+  std::vector<double> widths_;                  // the widths asked for before the header
+  std::map<std::string, lxw_format*> formats_;  // by number format, made once each
   std::string error_;
 };
 

@@ -53,10 +53,35 @@ def main():
     # 2 × 204.989 = 409.98 base, 2 × 76.87525 = 153.75 usage.
     if formula_user[1:6] != [1, 409.98, 153.75, 563.73, "伍佰陆拾叁元柒角叁分"]:
         fail("amounts are not numbers as written: %r" % formula_user)
-    if bad_user[4] is not None or bad_user[6] != "未开具" or "line 4:" not in bad_user[7]:
+    if bad_user[4] is not None or bad_user[6] != "未开具" or "第 4 行：" not in bad_user[7]:
         fail("the bill not issued, its line counted past the break in a cell: %r" % bad_user)
     if plain_user[0] != "@SUM(A1)" or plain_user[4] != 204.99:
         fail("the third user: %r" % plain_user)
+    # Amounts show two decimals (204.99, 409.98 and not 409.980 or 171.3), and every column is
+    # as wide as its widest text, the capitals' among them.
+    formats = [sheet.cell(2, column).number_format for column in (3, 4, 5)]
+    if formats != ["0.00"] * 3:
+        fail("amounts are not shown with two decimals: %r" % formats)
+    width = sheet.column_dimensions["F"].width
+    if width is None or width < 2 * len("伍佰陆拾叁元柒角叁分"):
+        fail("the capitals' column is %r wide" % width)
+
+    # A figure of more than 15 significant digits, which a spreadsheet number would round, stays
+    # text, whole: an agreed usage fee of 16 digits (1234567890.123456) in the item lines, beside
+    # the base fee 62.118, a number.
+    (work / "metered.csv").write_text("用户,用冷量,装机容量\n商铺,100,10\n", encoding="utf-8")
+    result = run(calc, work, "--bills", str(work / "metered.csv"), "--usage-fee",
+                 "1234567890.123456", "--bill-lines", "--output", str(work / "fine.xlsx"))
+    if result.returncode != 0:
+        fail("a fine fee: exit %d: %s" % (result.returncode, result.stderr.decode()))
+    fine = openpyxl.load_workbook(work / "fine.xlsx").active
+    header = [cell.value for cell in fine[1]]
+    usage_fee = fine.cell(2, header.index("使用费单价") + 1)
+    base_fee = fine.cell(2, header.index("基本费单价") + 1)
+    if usage_fee.data_type != "s" or usage_fee.value != "1234567890.123456":
+        fail("a 16-digit fee is not kept whole: %r %r" % (usage_fee.data_type, usage_fee.value))
+    if base_fee.data_type != "n" or base_fee.value != 62.118:
+        fail("a fee of a few digits is not a number: %r %r" % (base_fee.data_type, base_fee.value))
 
     result = run(calc, work, "--bills", str(work / "usage.csv"), "--output", str(work / "bills.csv"))
     text = (work / "bills.csv").read_bytes().decode("utf-8-sig")

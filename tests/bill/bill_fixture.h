@@ -24,9 +24,9 @@ inline PriceList models(const BillFees& fees, std::vector<ModelRow> rows) {
 // The worked example's model, one that check_fpcs turns away, and a second good one.
 inline std::vector<ModelRow> example_models() {
   return {
-      {2, {" FP-68 ", "4.2", "3.3", "2.4"}, {}},
-      {3, {"FP-BAD", "2", "3", "1"}, {}},
-      {4, {"FP-34", "2.1", "1.7", "1.2"}, {}},
+      {2, {" FP-68 ", "4.2", "3.3", "2.4"}, {}, {}},
+      {3, {"FP-BAD", "2", "3", "1"}, {}, {}},
+      {4, {"FP-34", "2.1", "1.7", "1.2"}, {}, {}},
   };
 }
 

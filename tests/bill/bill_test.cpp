@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bill/bill_table.h"
 #include "tests/bill/bill_fixture.h"
 
 namespace acfee {
@@ -88,58 +89,155 @@ TEST_F(Bills, BillAUserOnceInTheOrderOfFirstAppearance) {
 
 struct BadRow {
   UsageRow usage;
-  const char* message;
+  const char* english;  // under a header of names
+  const char* chinese;  // under a header of captions
 };
 
+UsageRow malformed_row(std::size_t line, RowFault fault) {
+  UsageRow usage = row(line, {{U::user, "101"}, {U::metered_kwh, "5"}});
+  usage.malformed = std::move(fault);
+  return usage;
+}
+
+RowFault beyond_header() {
+  RowFault fault;
+  fault.kind = RowFaultKind::beyond_header;
+  fault.count = 1;
+  fault.limit = 3;
+  return fault;
+}
+
+RowFault unsaved_formula() {
+  RowFault fault;
+  fault.kind = RowFaultKind::record_incomplete;
+  fault.detail = "the formula of metered-kwh has no saved value";
+  fault.detail_chinese = "用冷量的公式没有保存的值";
+  return fault;
+}
+
+// Every kind of bad row, as the bills table, standard error and the notices word it.
 TEST_F(Bills, KeepTheBillOfAUserWithABadRowFromBeingIssued) {
-  UsageRow malformed = row(2, {{U::user, "101"}, {U::metered_kwh, "5"}});
-  malformed.malformed = "the row has 1 cell with text beyond the header's 3 columns";
+  const std::string long_label(1001, 'x');
   const BadRow bad_rows[] = {
-      {malformed, "line 2: the row has 1 cell with text beyond the header's 3 columns"},
+      {malformed_row(2, beyond_header()),
+       "line 2: the row has 1 cell with text beyond the header's 3 columns",
+       "第 2 行：该行有 1 个单元格在表头的 3 列之外填有内容"},
+      {malformed_row(2, unsaved_formula()), "line 2: the formula of metered-kwh has no saved value",
+       "第 2 行：用冷量的公式没有保存的值"},
       {row(3, {{U::user, "101"}, {U::fan_coil_model, "FP-68"}, {U::metered_kwh, "5"}}),
        "line 3: the row is both a fan-coil item (fan-coil-model) and a metered item "
-       "(metered-kwh)"},
+       "(metered-kwh)",
+       "第 3 行：该行既是风机盘管项（风机盘管型号）又是计量项（用冷量）"},
       {row(4, {{U::user, "101"}, {U::item, "客厅"}}),
        "line 4: the row is neither a fan-coil item (fan-coil-model) nor a metered item "
-       "(metered-kwh)"},
+       "(metered-kwh)",
+       "第 4 行：该行既不是风机盘管项（风机盘管型号），也不是计量项（用冷量或读数）"},
       {row(5, {{U::user, "101"}, {U::fan_coil_model, "FP-99"}}),
-       "line 5: fan-coil model \"FP-99\" is not in the models table"},
+       "line 5: fan-coil model \"FP-99\" is not in the models table",
+       "第 5 行：风机盘管型号\"FP-99\"不在型号表中"},
       {row(6, {{U::user, "101"}, {U::fan_coil_model, "FP-BAD"}}),
        "line 6: fan-coil model \"FP-BAD\" is rejected (models table line 3): "
-       "风机盘管中档热功率不能大于高档热功率！"},
-      {row(7, {{U::user, "101"}, {U::fan_coil_model, "FP-68"}, {U::high_hours, "-1"}}),
-       "line 7: high-hours \"-1\" is negative"},
+       "风机盘管中档热功率不能大于高档热功率！",
+       "第 6 行：风机盘管型号\"FP-BAD\"未通过（型号表第 3 "
+       "行）：风机盘管中档热功率不能大于高档热功率！"},
+      {row(7, {{U::user, "101"}, {U::fan_coil_model, "FP-68"}, {U::high_hours, "-5"}}),
+       "line 7: high-hours \"-5\" is negative", "第 7 行：高档时间\"-5\"为负数"},
       {row(8, {{U::user, "101"}, {U::fan_coil_model, "FP-68"}, {U::low_hours, "1.0001"}}),
-       "line 8: low-hours \"1.0001\" has more than 3 decimals"},
+       "line 8: low-hours \"1.0001\" has more than 3 decimals",
+       "第 8 行：低档时间\"1.0001\"的小数超过 3 位"},
       {row(9, {{U::user, "101"}, {U::fan_coil_model, "FP-68"}, {U::units, "1.5"}}),
-       "line 9: units \"1.5\" is not a whole number"},
+       "line 9: units \"1.5\" is not a whole number", "第 9 行：台数\"1.5\"不是整数"},
       {row(10, {{U::user, "101"}, {U::middle_hours, "3"}}),
-       "line 10: a fan-coil item without a fan-coil-model"},
+       "line 10: a fan-coil item without a fan-coil-model", "第 10 行：风机盘管项未填风机盘管型号"},
       {row(11, {{U::user, "101"}, {U::metered_kwh, "5"}, {U::area, "20"}}),
        "line 11: a metered item without installed-kw, which the base fee is charged on by "
-       "energy"},
+       "energy",
+       "第 11 行：计量项未填装机容量，本月按能量取基本费"},
       {row(12, {{U::user, "101"}, {U::installed_kw, "5"}}),
-       "line 12: a metered item without metered-kwh"},
+       "line 12: a metered item without metered-kwh",
+       "第 12 行：计量项未填用冷量，也未填上月读数和本月读数"},
       {row(13, {{U::user, "101"}, {U::metered_kwh, "5"}, {U::installed_kw, "1"}, {U::area, "x"}}),
-       "line 13: area \"x\" is not a number"},
+       "line 13: area \"x\" is not a number", "第 13 行：面积\"x\"不是数字"},
       {row(14, {{U::user, "101"}, {U::metered_kwh, "五"}, {U::installed_kw, "1"}}),
-       "line 14: metered-kwh \"五\" is not a number"},
+       "line 14: metered-kwh \"五\" is not a number", "第 14 行：用冷量\"五\"不是数字"},
       {row(15, {{U::user, "101"},
                 {U::fan_coil_model, "FP-68"},
                 {U::units, "999999999999"},
                 {U::high_hours, "999999999999"}}),
-       "line 15: the usage amount is beyond 9999999999999.99 yuan"},
+       "line 15: the usage amount is beyond 9999999999999.99 yuan",
+       "第 15 行：使用费金额超过 9999999999999.99 元"},
+      {row(16, {{U::user, "101"}, {U::metered_kwh, "１２．５"}, {U::installed_kw, "1"}}),
+       "line 16: metered-kwh \"１２．５\" is not a number: it has full-width digits, type \"12.5\"",
+       "第 16 行：用冷量\"１２．５\"含全角数字，请用半角数字输入：\"12.5\""},
+      {row(17, {{U::user, "101"}, {U::metered_kwh, "18,765.432"}, {U::installed_kw, "1"}}),
+       "line 17: metered-kwh \"18,765.432\" is not a number: it has thousands separators, type "
+       "\"18765.432\"",
+       "第 17 行：用冷量\"18,765.432\"含千位分隔符，请去掉逗号输入：\"18765.432\""},
+      {row(18, {{U::user, "101"}, {U::item, long_label.c_str()}, {U::fan_coil_model, "FP-68"}}),
+       "line 18: item is too long: 1001 characters, more than 1000",
+       "第 18 行：房间/编号过长：1001 个字符，最多 1000 个"},
+      {row(19, {{U::user, "101"},
+                {U::previous_reading, "200"},
+                {U::current_reading, "150"},
+                {U::installed_kw, "1"}}),
+       "line 19: current-reading \"150\" is below previous-reading \"200\"",
+       "第 19 行：本月读数小于上月读数：本月读数\"150\"，上月读数\"200\""},
+      {row(21, {{U::user, "101"}, {U::previous_reading, "200"}, {U::installed_kw, "1"}}),
+       "line 21: previous-reading is given without current-reading",
+       "第 21 行：填了上月读数，未填本月读数"},
+      {row(22, {{U::user, "101"},
+                {U::metered_kwh, "60"},
+                {U::previous_reading, "100"},
+                {U::current_reading, "150"},
+                {U::installed_kw, "1"}}),
+       "line 22: metered-kwh \"60\" is not the readings' energy 50",
+       "第 22 行：用冷量\"60\"与读数算得的 50 不符"},
+      {row(23, {{U::user, "101"},
+                {U::previous_reading, "100.001"},
+                {U::current_reading, "100.002"},
+                {U::multiplier, "0.5"},
+                {U::installed_kw, "1"}}),
+       "line 23: the readings' energy 0.0005 has more than 3 decimals",
+       "第 23 行：读数之差乘倍率得 0.0005，小数超过 3 位"},
+      {row(24, {{U::user, "101"}, {U::fan_coil_model, "FP\x1b[31m\n"}}),
+       "line 24: fan-coil model \"FP\\x1b[31m\\n\" is not in the models table",
+       "第 24 行：风机盘管型号\"FP\\x1b[31m\\n\"不在型号表中"},
   };
   const UsageRow good = row(20, {{U::user, "101"}, {U::fan_coil_model, "FP-68"}});
-  for (const auto& [usage, message] : bad_rows) {
+  for (const auto& [usage, english, chinese] : bad_rows) {
     const auto bills = bills_of({good, usage});
-    ASSERT_EQ(bills.size(), 1u) << message;
-    EXPECT_FALSE(bills[0].issued()) << message;
+    ASSERT_EQ(bills.size(), 1u) << english;
+    EXPECT_FALSE(bills[0].issued()) << english;
     EXPECT_EQ(bills[0].items, 2u);
-    EXPECT_EQ(bills[0].messages, std::vector<std::string>{message});
+    ASSERT_EQ(bills[0].faults.size(), 1u) << english;
+    EXPECT_EQ(row_fault_text(bills[0].faults[0], TableLanguage::english), english);
+    EXPECT_EQ(row_fault_text(bills[0].faults[0], TableLanguage::chinese), chinese);
     ASSERT_EQ(bills[0].lines.size(), 2u);
-    EXPECT_FALSE(bills[0].lines[1].problem.empty());
+    EXPECT_TRUE(bills[0].lines[1].fault.has_value());
   }
+}
+
+TEST_F(Bills, PriceAMeteredItemFromItsReadings) {
+  const auto bills = bills_of({
+      row(2, {{U::user, "shop"},
+              {U::previous_reading, "11111.2"},
+              {U::current_reading, "12345.6"},
+              {U::installed_kw, "10"},
+              {U::note, "抄表日 7月31日"}}),
+      row(3, {{U::user, "shop"},
+              {U::previous_reading, "100"},
+              {U::current_reading, "112.5"},
+              {U::multiplier, "40"},
+              {U::metered_kwh, "500"},
+              {U::installed_kw, "0"}}),
+  });
+  ASSERT_TRUE(bills[0].issued());
+  EXPECT_EQ(decimal_text(bills[0].lines[0].metered_kwh), "1234.4");
+  EXPECT_EQ(bills[0].lines[0].note, "抄表日 7月31日");
+  EXPECT_EQ(decimal_text(bills[0].lines[1].metered_kwh), "500");  // 12.5 × 40, agreeing
+  // (1234.4 + 500) × 0.681 = 1181.1264; 10 × 4.25.
+  EXPECT_EQ(yuan_text(bills[0].usage_fen), "1181.13");
+  EXPECT_EQ(yuan_text(bills[0].base_fen), "42.50");
 }
 
 TEST_F(Bills, ListEveryBadRowAndLeaveTheOtherUsersBillsAlone) {
@@ -150,10 +248,11 @@ TEST_F(Bills, ListEveryBadRowAndLeaveTheOtherUsersBillsAlone) {
       row(5, {{U::user, "  "}, {U::fan_coil_model, "FP-68"}}),
   });
   ASSERT_EQ(bills.size(), 3u);
-  EXPECT_EQ(bills[0].messages.size(), 2u);
+  EXPECT_EQ(bills[0].faults.size(), 2u);
   EXPECT_TRUE(bills[1].issued());
   EXPECT_EQ(bills[2].user, "");
-  EXPECT_EQ(bills[2].messages, std::vector<std::string>{"line 5: the row names no user"});
+  EXPECT_EQ(joined_messages(bills[2], TableLanguage::english), "line 5: the row names no user");
+  EXPECT_EQ(joined_messages(bills[2], TableLanguage::chinese), "第 5 行：该行未填用户");
 }
 
 TEST_F(Bills, RefuseATotalBeyondTheBound) {
@@ -165,8 +264,10 @@ TEST_F(Bills, RefuseATotalBeyondTheBound) {
   assembly.add(large);
   assembly.add(large);
   const auto bills = std::move(assembly).finish();
-  EXPECT_EQ(bills[0].messages, std::vector<std::string>{
-                                   "the total 18000000000000.00 is beyond 9999999999999.99 yuan"});
+  EXPECT_EQ(joined_messages(bills[0], TableLanguage::english),
+            "the total 18000000000000.00 is beyond 9999999999999.99 yuan");
+  EXPECT_EQ(joined_messages(bills[0], TableLanguage::chinese),
+            "合计 18000000000000.00 元超过 9999999999999.99 元");
 }
 
 TEST_F(Bills, KeepOnlyTheSumsWhenAskedTo) {

@@ -468,8 +468,10 @@ def run_month(calc, work, rng, index):
             check(record["status"] == not_issued_word,
                   "%s: %s should not be issued: %r" % (where, user, record))
             messages = record["messages"] if not as_csv else record["messages"].split("; ")
+            # Under a header of captions the reasons are Chinese: "第 4 行：…".
+            line_words = "第 %d 行：" if as_csv and chinese else "line %d: "
             for line in bill["bad_lines"]:
-                check(any(m.startswith("line %d: " % line) for m in messages),
+                check(any(m.startswith(line_words % line) for m in messages),
                       "%s: %s lacks a reason for line %d: %r" % (where, user, line, messages))
             check(len(messages) == len(bill["bad_lines"]),
                   "%s: %s has reasons %r for lines %r" % (where, user, messages, bill["bad_lines"]))

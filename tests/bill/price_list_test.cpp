@@ -35,10 +35,10 @@ TEST(PriceList, KeepsTheMessageOfARejectedModel) {
   EXPECT_EQ(list.find("FP-99"), nullptr);
 
   const BillFees fees = testing::fees("0.681", "4.25");
-  const std::vector<ModelRow> rows{{2, {"   ", "1", "1", "1"}, {}},
-                                   {3, {"FP-X", "abc", "1", "1"}, {}},
-                                   {4, {"FP-Y", "1.0000001", "1", "1"}, {}},
-                                   {5, {"FP-Z", "1", "1", "1"}, "the row has 1 cell beyond"}};
+  const std::vector<ModelRow> rows{{2, {"   ", "1", "1", "1"}, {}, {}},
+                                   {3, {"FP-X", "abc", "1", "1"}, {}, {}},
+                                   {4, {"FP-Y", "1.0000001", "1", "1"}, {}, {}},
+                                   {5, {"FP-Z", "1", "1", "1"}, "the row has 1 cell beyond", ""}};
   const PriceList odd = testing::models(fees, rows);
   EXPECT_EQ(odd.models()[0].rejection, "请填写风机盘管型号！");
   EXPECT_EQ(odd.models()[1].rejection, "风机盘管高档热功率请填写数值！");
@@ -47,8 +47,8 @@ TEST(PriceList, KeepsTheMessageOfARejectedModel) {
 }
 
 TEST(PriceList, RefusesAModelNamedTwice) {
-  const std::vector<ModelRow> rows{{2, {"FP-68", "4.2", "3.3", "2.4"}, {}},
-                                   {5, {" FP-68", "4.2", "3.3", "2.4"}, {}}};
+  const std::vector<ModelRow> rows{{2, {"FP-68", "4.2", "3.3", "2.4"}, {}, {}},
+                                   {5, {" FP-68", "4.2", "3.3", "2.4"}, {}, {}}};
   const auto list = price_models(rows, testing::fees("0.681", "4.25"));
   ASSERT_TRUE(std::holds_alternative<std::string>(list));
   EXPECT_EQ(std::get<std::string>(list),

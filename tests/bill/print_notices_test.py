@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The payment notices as a reader prints them: headless chromium prints the page to PDF, poppler
 reads every page back, and each issued user's notice must stand whole on one page with their
-total in figures and in capitals, at most two notices to an A4 page; the bills not issued and the
-settlement come after the notices.
+total in figures and in capitals, its number, billing period, due date, how to pay and the
+contact, and no reference note, at most two notices to an A4 page; the bills not issued and the
+settlement come after the notices, each from a page of its own, so that no page that carries a
+notice carries either.
 
     print_notices_test.py ACFEE_CALC PRINT_TO_PDF WORK_DIR
 
@@ -12,6 +14,7 @@ a notice, and the first page, rendered by pdftoppm, is not blank.
 """
 
 import csv
+import re
 import subprocess
 import sys
 from pathlib import Path
@@ -61,6 +64,8 @@ def main():
     run = subprocess.run([calc, *PLANT, "--bills", str(work / "usage.csv"),
                           "--fan-coil-models", str(work / "models.csv"), "--month", "2026-07",
                           "--plant-name", "示例大厦", "--output", str(bills),
+                          "--due-date", "2026-08-15", "--payment-note", "物业服务中心前台缴费",
+                          "--contact", "张三 0571-12345678",
                           "--notices", str(pdf if own_pdf else page)], capture_output=True)
     if run.returncode != 2:
         fail("acfee-calc ended with %d, not 2: %s" % (run.returncode, run.stderr.decode()))
@@ -88,12 +93,29 @@ def main():
         if len(found) != 1:
             fail("%s is on pages %s, not on exactly one" % (heading, [n + 1 for n in found]))
         text = texts[found[0]]
-        for wanted in ("¥" + record["total"], record["total_in_words"], "制表人", "审核人",
-                       "物业不赔，用户不亏"):
+        for wanted in ("¥" + record["total"], "人民币（大写）：" + record["total_in_words"],
+                       "制表人", "审核人", "计费期间：2026-07-01至2026-07-31",
+                       "缴费截止日期：2026-08-15", "缴费方式：物业服务中心前台缴费",
+                       "联系方式：张三0571-12345678"):
             # A notice split across pages would leave its end on the next page.
             if wanted not in text.replace("\n", "").replace(" ", "") and wanted not in text:
                 fail("page %d, the notice of %s, lacks %r" % (found[0] + 1, record["user"], wanted))
+    numbers = [n for text in texts for n in re.findall(r"编号：(2026-07-\d{4})", text)]
+    if numbers != ["2026-07-%04d" % (n + 1) for n in range(len(issued))]:
+        fail("the notices are not numbered 2026-07-0001 on in order: %s" % numbers)
+    for number, text in enumerate(texts):
+        for unwanted in ("仅供参考", "协商", "物业不赔"):
+            if unwanted in text.replace("\n", "").replace(" ", ""):
+                fail("page %d carries the reference note (%r)" % (number + 1, unwanted))
     counts = [text.count("中央空调费用缴费通知单") for text in texts]
+    for number, text in enumerate(texts):
+        if counts[number] and ("本月结算" in text or "未开具的账单" in text):
+            fail("page %d carries notices and the office's own lists" % (number + 1))
+    office = [n for n, text in enumerate(texts) if "未开具的账单" in text]
+    settlement = [n for n, text in enumerate(texts) if "本月结算" in text]
+    if len(office) != 1 or len(settlement) != 1 or settlement[0] <= office[0]:
+        fail("the bills not issued and the settlement are not each on pages of their own: "
+             "%s, %s" % (office, settlement))
     with_notices = [n for n, count in enumerate(counts) if count]
     for number in with_notices[:-1]:
         # Two to a page, so that a printed page cuts in two; only the last may hold one.

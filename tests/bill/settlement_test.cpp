@@ -58,7 +58,7 @@ TEST(PlantCost, IsRefusedBeyondWhatTheSettlementReckonsWith) {
 
 TEST(Settlement, SumsTheIssuedBillsAndComparesThemWithTheCost) {
   Bill not_issued = issued(100000, 100000, 1'000'000'000);
-  not_issued.messages = {"line 3: x"};
+  not_issued.faults = {RowFault{}};
   const std::vector<Bill> bills{issued(4250, 16056, 235'800'000'000), not_issued,
                                 issued(1403, 0, 0)};
   const Settlement s = settle(bills, 30000);

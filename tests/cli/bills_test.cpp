@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "tests/cli/calculator_runs.h"
+#include "tests/cli/scratch_folder.h"
 
 namespace acfee {
 namespace {
@@ -32,26 +33,13 @@ constexpr std::string_view usage_csv =
 
 using Options = std::vector<std::pair<std::string, std::string>>;
 
-class Bills : public ::testing::Test {
+class Bills : public testing::ScratchFolder {
  protected:
+  Bills() : ScratchFolder("acfee-bills-") {}
   void SetUp() override {
-    std::random_device random;
-    dir_ = fs::temp_directory_path() / ("acfee-bills-" + std::to_string(random()));
-    fs::create_directories(dir_);
+    ScratchFolder::SetUp();
     write("models.csv", models_csv);
     write("usage.csv", usage_csv);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-  void write(const std::string& name, std::string_view text) const {
-    std::ofstream(dir_ / name, std::ios::binary) << text;
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
   }
   std::vector<std::string> month(std::vector<std::string> extra = {}) const {
     return month_with({}, {}, std::move(extra));
@@ -83,8 +71,6 @@ class Bills : public ::testing::Test {
     args.insert(args.end(), extra.begin(), extra.end());
     return plant.args(args);
   }
-
-  fs::path dir_;
 };
 
 TEST_F(Bills, PrintTheBillsAndTheSettlement) {
@@ -135,7 +121,7 @@ TEST_F(Bills, WriteOneRowPerItemWithBillLines) {
   const std::string table = read("lines.csv");
   EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 4);  // the header and three items
   EXPECT_NE(table.find("1-101,2,客厅,fan_coil,FP-68,2,10.5,20,3.25,,,2.738,2.152,1.565,,204.989,"
-                       "409.98,153.75,563.73,issued,"),
+                       "409.98,153.75,563.73,,issued,"),
             std::string::npos)
       << table;
 }
@@ -149,9 +135,66 @@ TEST_F(Bills, AnswerAChineseHeaderInChinese) {
           .starts_with("\xEF\xBB\xBF用户,项数,基本费金额,使用费金额,合计,合计大写,状态,说明"));
 }
 
+// A table headed by captions hears every problem in Chinese: the bills table's 说明, standard
+// error; one headed by names keeps the English scripts rely on.
+TEST_F(Bills, SayTheReasonsInTheTablesLanguage) {
+  write("models.csv", "风机盘管型号,高档换热功率,中档换热功率,低档换热功率\nFP-68,4.2,3.3,2.4\n");
+  write("usage.csv",
+        "用户,风机盘管型号,高档时间,上月读数,本月读数,装机容量,备注\n"
+        "1-101,FP-68,1,,,,客厅\n1-401,FP-68,-5,,,,\n商铺,,,200,150,10,\n");
+  const auto result = run(month({"--output", path("bills.csv")}));
+  EXPECT_EQ(result.status, 2) << result.err;
+  EXPECT_EQ(
+      result.err,
+      "acfee-calc：" + path("usage.csv") +
+          "：用户\"1-401\"的账单未开具：第 3 行：高档时间\"-5\"为负数\n"
+          "acfee-calc：" +
+          path("usage.csv") +
+          "：用户\"商铺\"的账单未开具：第 4 行：本月读数小于上月读数：本月读数\"150\"，上月读数"
+          "\"200\"\n");
+  EXPECT_NE(read("bills.csv").find("1-401,1,,,,,未开具,\"第 3 行：高档时间\"\"-5\"\"为负数\""),
+            std::string::npos)
+      << read("bills.csv");
+
+  struct HeaderCase {
+    const char* header;
+    const char* message;
+  };
+  const HeaderCase headers[] = {
+      {"用户,风机盘管型号,上月度数", "：第 3 列：未知的列\"上月度数\"（最接近的是\"上月读数\"）\n"},
+      {"2026年7月用量表,,",
+       "：第 1 列：未知的列\"2026年7月用量表\"；第 1 行没有一个单元格是列名：第 1 "
+       "行必须是表头，表头上面不要有标题行\n"},
+      {"风机盘管型号,高档时间", "：表头缺少用户列（user）\n"},
+      {"user,fan-coil-model,high-hourz",
+       ": column 3: unknown column \"high-hourz\" (nearest: \"high-hours\")\n"},
+      {"user,colour", ": column 2: unknown column \"colour\"\n"},
+  };
+  for (const auto& [header, message] : headers) {
+    write("usage.csv", std::string(header) + "\n1-101,FP-68,1\n");
+    const auto refused = run(month({"--output", path("bills.csv")}));
+    EXPECT_EQ(refused.status, 1);
+    const bool chinese = std::string_view(message).starts_with("：");
+    EXPECT_EQ(refused.err,
+              (chinese ? "acfee-calc：" : "acfee-calc: ") + path("usage.csv") + message);
+  }
+}
+
+// Forgetting the models table is one usage error, not one per fan-coil row.
+TEST_F(Bills, RefuseFanCoilItemsWithoutAModelsTableOnce) {
+  std::vector<std::string> args = Plant::worked_example().args(
+      {"--bills", path("usage.csv"), "--month", "2026-07", "--output", path("bills.csv")});
+  const auto result = run(args);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "acfee-calc: " + path("usage.csv") +
+                            ": line 2: a fan-coil item (model \"FP-68\") and no models table: give "
+                            "--fan-coil-models FILE\n");
+  EXPECT_FALSE(fs::exists(path("bills.csv")));
+}
+
 TEST_F(Bills, FillTheTemplatesSoThatTheyBill) {
-  ASSERT_EQ(run({"--bills-template", path("usage.csv")}).status, 0);
-  ASSERT_EQ(run({"--models-template", path("models.csv")}).status, 0);
+  ASSERT_EQ(run({"--force", "--bills-template", path("usage.csv")}).status, 0);
+  ASSERT_EQ(run({"--force", "--models-template", path("models.csv")}).status, 0);
   const auto result = run(month({"--basis", "area"}));
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find("已开具账单：3 份"), std::string::npos) << result.out;
@@ -203,6 +246,29 @@ TEST_F(Bills, RefuseAUsageErrorBeforeWritingAnything) {
           << name << " left by: " << message;
     }
   }
+}
+
+// A filled month must not be replaced by the example without a word: each template refuses an
+// existing file, naming it, and leaves it as it was; --force replaces it, and "-" is standard
+// output.
+TEST_F(Bills, TemplatesRefuseToReplaceAFileUnlessForced) {
+  for (const char* option : {"--bills-template", "--models-template", "--table-template"}) {
+    SCOPED_TRACE(option);
+    write("filled.csv", "user\n1-101\n");
+    const auto refused = run({option, path("filled.csv")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "acfee-calc: " + path("filled.csv") +
+                  " exists: a template does not replace a file (--force replaces it)\n");
+    EXPECT_EQ(read("filled.csv"), "user\n1-101\n");
+    EXPECT_EQ(run({"--force", option, path("filled.csv")}).status, 0);
+    EXPECT_NE(read("filled.csv"), "user\n1-101\n");
+    const auto shown = run({option, "-"});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.out, run({option}).out);
+    EXPECT_FALSE(fs::exists("-"));
+  }
+  EXPECT_NE(run({"--force"}).err.find("--force applies only to a template"), std::string::npos);
 }
 
 struct Refusal {

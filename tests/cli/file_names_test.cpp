@@ -77,8 +77,9 @@ TEST_F(ChineseFileNames, EachOptionMakesAndOverwritesItsFileUnderItsName) {
   const std::string bom = "\xEF\xBB\xBF";
   const std::vector<std::string> table{"--table", arg(u8"冷站表.csv")};
   const std::vector<Case> cases{
-      {u8"模板.csv", {"--table-template"}, 0, bom + "名称,", "示例"},
-      {u8"模板.xlsx", {"--table-template"}, 0, "PK", ""},
+      // A template replaces a file only when told to.
+      {u8"模板.csv", {"--force", "--table-template"}, 0, bom + "名称,", "示例"},
+      {u8"模板.xlsx", {"--force", "--table-template"}, 0, "PK", ""},
       {u8"结果.csv", {table[0], table[1], "--output"}, 0, bom + "名称,", ",accepted,0.652,62.118,"},
       {u8"结果.xlsx", {table[0], table[1], "--output"}, 0, "PK", ""},
       {u8"核算单.html", Plant::worked_example().args({"--sheet"}), 0, "<!DOCTYPE html>", "0.652"},

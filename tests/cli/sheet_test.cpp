@@ -176,9 +176,9 @@ TEST_F(SheetFiles, ATablesSheetsOnePlantAfterAnother) {
 
     const std::string page = read(path("sheets.html"));
     const std::size_t one =
-        page.find("<p class=\"plant\">一号楼<span class=\"row\">（项目表第 1 行）");
+        page.find("<p class=\"plant\">一号楼<span class=\"row\">（项目表第 2 行）");
     const std::size_t two =
-        page.find("<p class=\"plant\">二号楼 &lt;b&gt;<span class=\"row\">（项目表第 2 行）");
+        page.find("<p class=\"plant\">二号楼 &lt;b&gt;<span class=\"row\">（项目表第 3 行）");
     const std::size_t list = page.find("<section class=\"without\">");
     ASSERT_NE(one, std::string::npos);
     ASSERT_NE(two, std::string::npos);
@@ -192,17 +192,18 @@ TEST_F(SheetFiles, ATablesSheetsOnePlantAfterAnother) {
     EXPECT_GT(page.find("<h2>五、FP-68型风机盘管的时间单价：</h2>", one), two);
     EXPECT_LT(page.find("<span>日期：2026年12月25日</span>", one), two);
     EXPECT_LT(page.find("<span>日期：2026年12月25日</span>", two), list);
-    // The rows without a sheet, in the table's order, each with its reason.
+    // The rows without a sheet, in the table's order, each with its reason and its row as the
+    // spreadsheet numbers it (the header is row 1), as the summary does.
     const std::size_t zero = page.find(
-        "<td class=\"figure\">3</td><td "
+        "<td class=\"figure\">4</td><td "
         "class=\"typed\">零天楼</td><td>输入被拒</td><td>每月上班时间天数不能为零！</td>",
         list);
     const std::size_t bad = page.find(
-        "<td class=\"figure\">4</td><td class=\"typed\">坏行</td><td>行格式错误</td><td>basis "
+        "<td class=\"figure\">5</td><td class=\"typed\">坏行</td><td>行格式错误</td><td>basis "
         "&quot;volume&quot; is neither",
         list);
     const std::size_t sixty = page.find(
-        "<td class=\"figure\">5</td><td "
+        "<td class=\"figure\">6</td><td "
         "class=\"typed\">六十楼</td><td>比例表无结果</td><td>按量收费比例 60% "
         "时：计算结果超出数值范围",
         list);
@@ -222,7 +223,7 @@ TEST_F(SheetFiles, ATablesSheetsUnderAChineseName) {
   EXPECT_EQ(run({"--table", table, "--output", path("priced.csv"), "--sheet", name}).status, 2);
   std::ifstream in(path_from_utf8(name), std::ios::binary);
   const std::string page{std::istreambuf_iterator<char>(in), {}};
-  EXPECT_TRUE(holds(page, "一号楼<span class=\"row\">（项目表第 1 行）</span>"));
+  EXPECT_TRUE(holds(page, "一号楼<span class=\"row\">（项目表第 2 行）</span>"));
   EXPECT_EQ(files(), 3u);
 }
 
@@ -234,7 +235,7 @@ TEST_F(SheetFiles, AWorkbooksPlantsGetTheirSheets) {
   EXPECT_EQ(priced.status, 0) << priced.err;
   const std::string page = read(path("s.html"));
   EXPECT_TRUE(
-      holds(page, "<p class=\"plant\">示例<span class=\"row\">（项目表第 1 行）</span></p>"));
+      holds(page, "<p class=\"plant\">示例<span class=\"row\">（项目表第 2 行）</span></p>"));
   EXPECT_TRUE(holds(page, "<h2>五、FP-68型风机盘管的时间单价：</h2>"));
   EXPECT_FALSE(holds(page, "<section class=\"without\">"));
 }

@@ -73,9 +73,12 @@ class TableFiles(unittest.TestCase):
         self.assertEqual(first["冷却水泵输入总功率"], 30)    # an input number stays a number
         self.assertEqual(first["usage_fee"], 0.6523)
         self.assertEqual(first["base_fee"], 4.34828)
-        self.assertEqual(first["base_fee_text"], "4.348")     # the shown text stays a text
+        # The shown fee is a number the workbook shows as its text: "0.00#".
+        self.assertEqual(first["base_fee_text"], 4.348)
+        fee_column = header.index("base_fee_text") + 1
+        self.assertEqual(sheet.cell(row=2, column=fee_column).number_format, "0.00#")
         self.assertEqual(first["fan_coil_caption"], "FP-68型风机盘管的时间单价：")
-        self.assertEqual(first["monthly_base_fee_text"], "143.484")  # 3.3 × 4.348 × 10
+        self.assertEqual(first["monthly_base_fee_text"], 143.484)  # 3.3 × 4.348 × 10
         formula_like = dict(zip(header, rows[2]))
         self.assertEqual(formula_like["名称"], "=1+2")       # a string cell, not a formula
         self.assertEqual(sheet.cell(row=3, column=1).data_type, "s")

@@ -223,7 +223,8 @@ TEST(TableRun, HeaderFaultsStopBeforeAnyOutput) {
   };
   const Case cases[] = {
     {"plant,power price\nA,1\n",
-     "acfee-calc: standard input: column 2: unknown column \"power price\"\n"},
+     "acfee-calc: standard input: column 2: unknown column \"power price\" (nearest: "
+     "\"power-price\")\n"},
     {"plant,名称\nA,B\n", "acfee-calc: standard input: column 2: column \"名称\" repeats plant\n"},
     {"", "acfee-calc: standard input: the table has no header row\n"},
 #if ACFEE_TESTS_HAVE_GB18030

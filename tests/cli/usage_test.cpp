@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <string>
 #include <vector>
 
@@ -76,8 +78,42 @@ TEST(CalculatorBasis, EveryNameOfABasisGivesItsFigures) {
   }
 }
 
-TEST(CalculatorHelp, NamesEachFieldByItsPageAndCaptionAndEveryBasis) {
+// The help as one line per option: a description wrapped at 80 columns continues under itself.
+std::string unwrapped(std::string help) {
+  std::string out;
+  for (std::size_t at = 0; at < help.size(); ++at) {
+    if (help[at] == '\n' && help.find_first_not_of(' ', at + 1) >= at + 20 &&
+        at + 1 < help.size() && help[at + 1] == ' ') {
+      out += ' ';
+      at = help.find_first_not_of(' ', at + 1) - 1;
+    } else {
+      out += help[at];
+    }
+  }
+  return out;
+}
+
+// Columns as a terminal counts them: two for a wide character.
+std::size_t columns_of(std::string_view line) {
+  std::size_t columns = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(line[i]);
+    if ((byte & 0xC0) == 0x80) continue;
+    columns += byte >= 0xE3 && byte <= 0xEF ? 2 : 1;  // CJK and full-width forms
+  }
+  return columns;
+}
+
+TEST(CalculatorHelp, WrapsAtEightyColumns) {
   const std::string help = run({"--help"}).out;
+  std::istringstream lines(help);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(columns_of(line), 80u) << line;
+  EXPECT_NE(help.find("acfee-calc --plant-table plants.xlsx --plant 一号楼 --bills usage.xlsx"),
+            std::string::npos);
+}
+
+TEST(CalculatorHelp, NamesEachFieldByItsPageAndCaptionAndEveryBasis) {
+  const std::string help = unwrapped(run({"--help"}).out);
   EXPECT_NE(help.find("--cooling-pump-kw TEXT      input power of all cooling-water pumps "
                       "together, kW [电力成本核算 — 冷却水泵输入总功率]"),
             std::string::npos)

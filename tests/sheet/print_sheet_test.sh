@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# print_sheet_test.sh ACFEE_CALC WORK_DIR NAME [OPTIONS...] — writes the worked example's sheet
-# with acfee-calc and the given options, prints it to PDF in chromium, and checks with poppler
+# print_sheet_test.sh ACFEE_CALC WORK_DIR NAME [--many-decimals] [OPTIONS...] — writes the worked
+# example's sheet (or with --many-decimals a plant of many decimals, whose steps carry figures of
+# up to 21 characters, each of which must print whole, on one line) with acfee-calc and the given
+# options, prints it to PDF in chromium, and checks with poppler
 # that it is A4, at most two pages, and holds the title, the fees the plain output shows, the
 # explanation of the usage fee's factor (and under the area basis of the fan-coil base fee's),
 # and the signature lines with the date given.
@@ -17,6 +19,18 @@ worked_example=(--cooling-pump-kw 30 --chilled-pump-kw 37 --cooling-tower-kw 11
   --operating-profit 5000 --makeup-water 300 --water-price 3 --depreciation 10000
   --maintenance-fund 3000 --management-profit 2000 --chiller-output-kw 700
   --served-area 10000 --metered-percent 70)
+
+many_decimals=false
+if [[ "${1:-}" == --many-decimals ]]; then
+  many_decimals=true
+  shift
+  worked_example=(--cooling-pump-kw 30.123456 --chilled-pump-kw 37.654321
+    --cooling-tower-kw 11.111111 --chiller-input-kw 200.987654 --power-price 0.812345
+    --staff-wages 24000.55 --work-days 30 --operating-profit 5000.123 --makeup-water 300.456
+    --water-price 3.21 --depreciation 10000.987 --maintenance-fund 3000.5
+    --management-profit 2000.25 --chiller-output-kw 88000.123456 --served-area 1234567.891
+    --metered-percent 70.5)
+fi
 
 mkdir -p "$work"
 page="$work/$name.html"
@@ -45,10 +59,17 @@ while IFS= read -r line; do
   figure=$(grep -oE '[0-9]+\.[0-9]+' <<<"$line" | head -1 || true)
   if [[ -n "$figure" ]]; then expect "$figure"; fi
 done <<<"$plain"
-# The carried figures of the steps both bases share.
-for figure in 278 222.4 322.4 3.75 326.15 15000 20000 97.845 23482.8 43482.8 0.001 0.6523; do
-  expect "$figure"
-done
+if $many_decimals; then
+  # No figure broken across two lines: each step's result stands whole on the printed page.
+  for figure in 0.00000801135239716453 0.0352053265676404 0.00530955905401788 331.377200177657; do
+    expect "$figure"
+  done
+else
+  # The carried figures of the steps both bases share.
+  for figure in 278 222.4 322.4 3.75 326.15 15000 20000 97.845 23482.8 43482.8 0.001 0.6523; do
+    expect "$figure"
+  done
+fi
 expect "式中的 2 是使用费的固定系数"
 expect "编制："
 expect "审核："

@@ -44,7 +44,7 @@ done
 ((${#starts[@]} == 3)) || fail "${#starts[@]} sheets start a page (pages ${starts[*]}), 3 wanted"
 
 names=("一号楼" "二号楼 <A&B>" "三号楼")
-rows=(1 2 4)
+rows=(2 3 5)  # as the spreadsheet numbers them: the header is row 1
 fees=("62.118" "3.174" "73.301")
 ends=("${starts[1]}" "${starts[2]}" "$pages")
 for i in 0 1 2; do

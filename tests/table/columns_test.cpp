@@ -43,12 +43,21 @@ struct BadHeader {
 
 TEST(MatchHeader, RefusesUnknownRepeatedAndNamelessColumns) {
   const BadHeader cases[] = {
-      {{"plant", "power price"}, "column 2: unknown column \"power price\""},
+      {{"plant", "power price"},
+       "column 2: unknown column \"power price\" (nearest: \"power-price\")"},
+      {{"plant", "colour"}, "column 2: unknown column \"colour\""},
+      {{"名称", "电力单家"}, "第 2 列：未知的列\"电力单家\"（最接近的是\"电力单价\"）"},
+      {{"2026年7月冷站", "", "x"},
+       "第 1 列：未知的列\"2026年7月冷站\"；第 1 行没有一个单元格是列名：第 1 行必须是表头，"
+       "表头上面不要有标题行"},
+      {{"plant", "a\nb"}, "column 2: unknown column \"a\\nb\""},
       {{"power-price", "电力单价"}, "column 2: column \"电力单价\" repeats power-price"},
       {{"plant", "名称"}, "column 2: column \"名称\" repeats plant"},
       {{"plant", "", "power-price"}, "column 2 has no name"},
       {{"", " "}, "the table has no header row"},
-      {{"电力单价：："}, "column 1: unknown column \"电力单价：：\""},
+      {{"电力单价：："},
+       "第 1 列：未知的列\"电力单价：：\"；第 1 行没有一个单元格是列名：第 1 行必须是表头，"
+       "表头上面不要有标题行"},
   };
   for (const auto& [cells, error] : cases) {
     const HeaderMatch match = match_header(cells);

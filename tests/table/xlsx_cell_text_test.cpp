@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 
+#include "model/carry.h"
+#include "model/numbers.h"
 #include "table/xlsx_cell_text.h"
 #include "tests/model/random_doubles.h"
 
@@ -32,17 +34,19 @@ std::string unescaped(const std::string& stored) {
   return out;
 }
 
+// A number as a spreadsheet shows it: 15 significant digits, then the shortest plain form.
 TEST(XlsxCellText, NumbersAreTheShortestPlainDecimal) {
   const TextCase cases[] = {
       {"30", "30"},
       {"0.8", "0.8"},
       {"0.80000000000000004", "0.8"},  // 17 digits, as Excel may store them
       {"62.118285714285697", "62.1182857142857"},
-      {"0.30000000000000004", "0.30000000000000004"},  // a different double from 0.3
+      {"0.30000000000000004", "0.3"},    // shown as 0.3, though a different double
+      {"1234.3999999999996", "1234.4"},  // Excel's cached =12345.6-11111.2
       {"1E-7", "0.0000001"},
       {"1.5E2", "150"},
       {"1e+21", "1000000000000000000000"},
-      {"1.2345678901234568E+20", "123456789012345680000"},
+      {"1.2345678901234568E+20", "123456789012346000000"},
       {"-2.5", "-2.5"},
       {"-0", "-0"},
       {"-0.0", "-0"},
@@ -55,8 +59,8 @@ TEST(XlsxCellText, NumbersAreTheShortestPlainDecimal) {
       {"0.50", "0.5"},
       {"5.", "5"},
       {"123456789012345", "123456789012345"},    // 15 digits: as stored
-      {"1234567890123456", "1234567890123456"},  // 16, and that double's shortest form
-      {"9007199254740993", "9007199254740992"},  // 16 digits that read as 2^53
+      {"1234567890123456", "1234567890123460"},  // 16 digits: shown to 15
+      {"9007199254740993", "9007199254740990"},  // 16 digits that read as 2^53
       {"0.1000000000000000055511151231257827", "0.1"},
       {"+5", "+5"},  // no number from_chars reads: kept as it is
       {"-", "-"},
@@ -72,9 +76,10 @@ TEST(XlsxCellText, NumbersAreTheShortestPlainDecimal) {
   for (const auto& [stored, field] : cases) EXPECT_EQ(number_text(stored), field) << stored;
 }
 
-// Whatever double a workbook stores, in whatever form: the field reads back as that very double,
-// and is never longer in digits than the shortest form.
-TEST(XlsxCellText, EveryDoubleReadsBackFromItsPlainText) {
+// Whatever double a workbook stores, in whatever form: the field is its 15 significant digits
+// in plain form, so it reads back as the value carried from step to step, never longer than the
+// shortest form of that value.
+TEST(XlsxCellText, EveryDoubleReadsAsItsFifteenDigits) {
   std::mt19937_64 rng(20261225);
   for (int i = 0; i < 20000; ++i) {
     const double x = finite_bit_pattern(rng);
@@ -84,15 +89,18 @@ TEST(XlsxCellText, EveryDoubleReadsBackFromItsPlainText) {
     const std::string field = number_text(std::string(stored.data(), end.ptr));
     ASSERT_EQ(field.find_first_not_of("-0123456789."), std::string::npos) << field;
     double back = 0;
-    ASSERT_EQ(std::from_chars(field.data(), field.data() + field.size(), back).ptr,
-              field.data() + field.size());
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(x)) << field;
+    const auto read = std::from_chars(field.data(), field.data() + field.size(), back);
+    ASSERT_EQ(read.ptr, field.data() + field.size());
+    const double shown = carried(x);
+    if (!std::isfinite(shown)) continue;  // the top few doubles round beyond the range
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(shown)) << field;
   }
 }
 
 // Numbers as spreadsheet programs store them, plain decimals of up to 17 significant digits
-// (with a zero too many now and then): each becomes the shortest plain decimal of its double,
-// which for these magnitudes is what to_chars writes in fixed form.
+// (with a zero too many now and then): one of 15 digits or fewer becomes the shortest plain
+// decimal of its double, which for these magnitudes is what to_chars writes in fixed form; a
+// longer one its 15 digits.
 TEST(XlsxCellText, PlainDecimalsBecomeTheShortestOfTheirDouble) {
   std::mt19937_64 rng(20270101);
   auto below = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
@@ -108,6 +116,13 @@ TEST(XlsxCellText, PlainDecimalsBecomeTheShortestOfTheirDouble) {
     double value = 0;
     ASSERT_EQ(std::from_chars(stored.data(), stored.data() + stored.size(), value).ec, std::errc())
         << stored;
+    const std::size_t first = digits.find_first_not_of('0');
+    const std::size_t significant =
+        first == std::string::npos ? 0 : digits.find_last_not_of('0') - first + 1;
+    if (significant > 15) {
+      ASSERT_EQ(number_text(stored), acfee::number_text(value)) << stored;
+      continue;
+    }
     std::array<char, 64> shortest{};
     const auto end = std::to_chars(shortest.data(), shortest.data() + shortest.size(), value,
                                    std::chars_format::fixed);
@@ -115,14 +130,14 @@ TEST(XlsxCellText, PlainDecimalsBecomeTheShortestOfTheirDouble) {
   }
 }
 
-TEST(XlsxCellText, TheSmallestAndLargestDoublesHaveEveryDigit) {
+TEST(XlsxCellText, TheSmallestAndLargestDoublesHaveFifteenDigits) {
   const std::string smallest = number_text("4.9406564584124654E-324");
   EXPECT_EQ(smallest.substr(0, 2), "0.");
-  EXPECT_EQ(smallest.size(), 2 + 324u);
-  EXPECT_EQ(smallest.back(), '5');
+  EXPECT_EQ(smallest.size(), 2 + 323 + 15u);
+  EXPECT_TRUE(smallest.ends_with("494065645841247")) << smallest;
   const std::string largest = number_text("1.7976931348623157E+308");
   EXPECT_EQ(largest.size(), 309u);
-  EXPECT_EQ(largest.substr(0, 17), "17976931348623157");
+  EXPECT_EQ(largest.substr(0, 17), "17976931348623200");
 }
 
 TEST(XlsxCellText, EscapesAreDecoded) {

@@ -68,7 +68,8 @@ TableRun run(const std::string& table, bool json, std::optional<std::string> out
   request.output = std::move(output);
   std::istringstream in(standard_input);
   std::ostringstream out, err;
-  const int status = show_table_outcome(run_table(request, json, TableStreams{in, out}), err);
+  const int status = show_table_outcome(run_table(request, json, TableStreams{in, out}),
+                                        TableLanguage::english, err);
   return {status, out.str(), err.str()};
 }
 
