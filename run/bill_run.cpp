@@ -267,9 +267,16 @@ std::optional<Problem> models_table_missing(const BillsRequest& request, const B
   return std::nullopt;
 }
 
-// The notices' heading: the billing period is the month's unless --period gives it.
-std::variant<NoticesHeading, Problem> notices_heading(const BillsRequest& request,
-                                                      BillMonth billed_month) {
+// The notices' heading, or why the request's month or dates are not such: the billing period is
+// the month's unless --period gives it.
+std::variant<NoticesHeading, Problem> notices_heading(const BillsRequest& request) {
+  const auto month = parse_bill_month(request.month);
+  if (!month) {
+    Problem problem{ProblemKind::month_not_a_month};
+    problem.found = request.month;
+    return problem;
+  }
+  const BillMonth billed_month = *month;
   NoticesHeading heading;
   heading.plant_name = request.plant_name;
   heading.month = billed_month;
@@ -336,13 +343,7 @@ bool write_bills_json_lines(std::ostream& out, const BilledMonth& month) {
 
 BillsOutcome run_bills(const BillsRequest& request, const BillsPlant& plant, bool json,
                        std::istream& in) {
-  const auto billed_month = parse_bill_month(request.month);
-  if (!billed_month) {
-    Problem problem{ProblemKind::month_not_a_month};
-    problem.found = request.month;
-    return failed(std::move(problem));
-  }
-  auto heading = notices_heading(request, *billed_month);
+  auto heading = notices_heading(request);
   if (auto* problem = std::get_if<Problem>(&heading)) return failed(std::move(*problem));
   if (*request.bills == "-" && request.models == "-") {
     return failed(Problem{ProblemKind::both_standard_input});
@@ -375,26 +376,14 @@ BillsOutcome run_bills(const BillsRequest& request, const BillsPlant& plant, boo
 
 std::variant<NoticesParts, Problem> billed_month_notices(const BillsRequest& request,
                                                          const BilledMonth& month) {
-  const auto billed_month = parse_bill_month(request.month);
-  if (!billed_month) {
-    Problem problem{ProblemKind::month_not_a_month};
-    problem.found = request.month;
-    return problem;
-  }
-  auto heading = notices_heading(request, *billed_month);
+  auto heading = notices_heading(request);
   if (auto* problem = std::get_if<Problem>(&heading)) return std::move(*problem);
   return payment_notices_parts(std::get<NoticesHeading>(heading), month.fees, month.bills,
                                month.settlement);
 }
 
 BillsOutcome save_billed_month(const BillsRequest& request, const BilledMonth& month) {
-  const auto billed_month = parse_bill_month(request.month);
-  if (!billed_month) {
-    Problem problem{ProblemKind::month_not_a_month};
-    problem.found = request.month;
-    return failed(std::move(problem));
-  }
-  auto heading = notices_heading(request, *billed_month);
+  auto heading = notices_heading(request);
   if (auto* problem = std::get_if<Problem>(&heading)) return failed(std::move(*problem));
   if (auto problem = check_bill_outputs(request)) return failed(std::move(*problem));
   BillsOutcome outcome;
