@@ -11,14 +11,27 @@ namespace acfee {
 
 namespace {
 
+struct FeeName {
+  std::string_view english;
+  std::string_view chinese;  // the result page's caption
+};
+
 // The exact value of a fee text's leading number, or why a bill cannot charge it.
-std::variant<Decimal, std::string> fee_value(std::string_view text, std::string_view name) {
+std::variant<Decimal, MonthReason> fee_value(std::string_view text, FeeName name) {
   const auto value = leading_decimal(text);
-  const std::string quoted = std::string(name) + " " + quoted_text(text);
+  const std::string quoted = quoted_text(text);
   if (!value || value->scale > price_decimals) {
-    return quoted + " has more than " + std::to_string(price_decimals) + " decimals";
+    const std::string decimals = std::to_string(price_decimals);
+    return MonthReason{
+        std::string(name.english) + " " + quoted + " has more than " + decimals + " decimals",
+        std::string(name.chinese) + quoted + "的小数超过 " + decimals + " 位"};
   }
-  if (value->negative()) return quoted + " is negative: a bill cannot charge less than nothing";
+  if (value->negative()) {
+    return MonthReason{std::string(name.english) + " " + quoted +
+                           " is negative: a bill cannot charge less than "
+                           "nothing",
+                       std::string(name.chinese) + quoted + "为负数：账单不能收取负的金额"};
+  }
   return *value;
 }
 
@@ -94,12 +107,12 @@ void price(ModelPrices& model, const ModelRow& row, const BillFees& fees) {
 
 }  // namespace
 
-std::variant<BillFees, std::string> bill_fees(std::string usage_fee_text, std::string base_fee_text,
+std::variant<BillFees, MonthReason> bill_fees(std::string usage_fee_text, std::string base_fee_text,
                                               BaseFeeMode mode) {
-  auto usage = fee_value(usage_fee_text, "the usage fee");
-  if (auto* why = std::get_if<std::string>(&usage)) return std::move(*why);
-  auto base = fee_value(base_fee_text, "the base fee");
-  if (auto* why = std::get_if<std::string>(&base)) return std::move(*why);
+  auto usage = fee_value(usage_fee_text, {"the usage fee", "使用费"});
+  if (auto* why = std::get_if<MonthReason>(&usage)) return std::move(*why);
+  auto base = fee_value(base_fee_text, {"the base fee", "基本费"});
+  if (auto* why = std::get_if<MonthReason>(&base)) return std::move(*why);
   return BillFees{std::move(usage_fee_text), std::move(base_fee_text), std::get<Decimal>(usage),
                   std::get<Decimal>(base), mode};
 }
@@ -113,7 +126,7 @@ const ModelPrices* PriceList::find(std::string_view name) const {
   return found == by_name_.end() ? nullptr : &models_[found->second];
 }
 
-std::variant<PriceList, std::string> price_models(std::span<const ModelRow> rows,
+std::variant<PriceList, MonthReason> price_models(std::span<const ModelRow> rows,
                                                   const BillFees& fees) {
   std::vector<ModelPrices> models;
   models.reserve(rows.size());
@@ -125,8 +138,11 @@ std::variant<PriceList, std::string> price_models(std::span<const ModelRow> rows
     price(model, row, fees);
     for (const std::string& text : model.price_texts) {
       if (text.starts_with('-')) {
-        return "fan-coil model " + quoted_text(model.name) + " would have the negative price " +
-               text + ": a bill cannot charge less than nothing";
+        return MonthReason{"fan-coil model " + quoted_text(model.name) +
+                               " would have the negative price " + text +
+                               ": a bill cannot charge less than nothing",
+                           "风机盘管型号" + quoted_text(model.name) + "的单价将为负数 " + text +
+                               "：账单不能收取负的金额"};
       }
     }
   }
@@ -134,9 +150,11 @@ std::variant<PriceList, std::string> price_models(std::span<const ModelRow> rows
     if (model.name.empty()) continue;
     const auto [first, added] = lines.emplace(model.name, model.line);
     if (!added) {
-      return "fan-coil model " + quoted_text(model.name) + " is named on lines " +
-             std::to_string(first->second) + " and " + std::to_string(model.line) +
-             " of the models table";
+      const std::string lines_named[] = {std::to_string(first->second), std::to_string(model.line)};
+      return MonthReason{"fan-coil model " + quoted_text(model.name) + " is named on lines " +
+                             lines_named[0] + " and " + lines_named[1] + " of the models table",
+                         "风机盘管型号" + quoted_text(model.name) + "在型号表的第 " +
+                             lines_named[0] + " 行和第 " + lines_named[1] + " 行重复出现"};
     }
   }
   return PriceList(std::move(models));

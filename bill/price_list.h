@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bill/decimal.h"
+#include "bill/month_reason.h"
 #include "model/base_fee_mode.h"
 #include "model/field_texts.h"
 
@@ -30,7 +31,7 @@ struct BillFees {
 
 // The fees from their texts, or why no bill can charge them: a negative fee (a bill cannot
 // charge less than nothing), or one with more decimals than a price keeps.
-std::variant<BillFees, std::string> bill_fees(std::string usage_fee_text, std::string base_fee_text,
+std::variant<BillFees, MonthReason> bill_fees(std::string usage_fee_text, std::string base_fee_text,
                                               BaseFeeMode mode);
 
 // The most decimals of a fee or a power that bills reckon with exactly.
@@ -83,7 +84,7 @@ class PriceList {
 
 // Every model priced, in the table's order; or why the table cannot price a month: a model
 // named on two rows, or a price that would be negative.
-std::variant<PriceList, std::string> price_models(std::span<const ModelRow> rows,
+std::variant<PriceList, MonthReason> price_models(std::span<const ModelRow> rows,
                                                   const BillFees& fees);
 
 }  // namespace acfee

@@ -4,30 +4,41 @@ namespace acfee {
 
 namespace {
 
-std::variant<Decimal, std::string> exact_figure(const std::string& text, std::string_view name) {
+struct CostFigure {
+  std::string_view english;
+  std::string_view chinese;
+};
+
+std::variant<Decimal, MonthReason> exact_figure(const std::string& text, CostFigure name) {
   const auto value = leading_decimal(text);
   if (!value) {
-    return std::string(name) + " " + text + " has more digits than the cost can be reckoned with";
+    return MonthReason{std::string(name.english) + " " + text +
+                           " has more digits than the cost can be reckoned "
+                           "with",
+                       std::string(name.chinese) + " " + text + " 的位数超过成本所能计算的位数"};
   }
   return *value;
 }
 
 }  // namespace
 
-std::variant<Int128, std::string> plant_cost_fen(const PlantCostTexts& texts) {
-  auto fixed = exact_figure(texts.monthly_fixed_cost, "the monthly fixed cost");
-  if (auto* why = std::get_if<std::string>(&fixed)) return std::move(*why);
-  auto running = exact_figure(texts.running_cost_per_hour, "the running cost per hour");
-  if (auto* why = std::get_if<std::string>(&running)) return std::move(*why);
-  auto days = exact_figure(texts.work_days, "the working days");
-  if (auto* why = std::get_if<std::string>(&days)) return std::move(*why);
+std::variant<Int128, MonthReason> plant_cost_fen(const PlantCostTexts& texts) {
+  auto fixed = exact_figure(texts.monthly_fixed_cost, {"the monthly fixed cost", "每月固定成本"});
+  if (auto* why = std::get_if<MonthReason>(&fixed)) return std::move(*why);
+  auto running =
+      exact_figure(texts.running_cost_per_hour, {"the running cost per hour", "每小时运行成本"});
+  if (auto* why = std::get_if<MonthReason>(&running)) return std::move(*why);
+  auto days = exact_figure(texts.work_days, {"the working days", "运行人员每月上班天数"});
+  if (auto* why = std::get_if<MonthReason>(&days)) return std::move(*why);
 
   const auto hours = multiply(std::get<Decimal>(days), Decimal::whole(8));
   const auto running_month = hours ? multiply(std::get<Decimal>(running), *hours) : std::nullopt;
   const auto cost = running_month ? add(std::get<Decimal>(fixed), *running_month) : std::nullopt;
   const auto fen = cost ? rounded(*cost, 2) : std::nullopt;
   if (!fen || *fen > max_plant_cost_fen || *fen < -max_plant_cost_fen) {
-    return "the plant's cost for the month is beyond " + yuan_text(max_plant_cost_fen) + " yuan";
+    return MonthReason{
+        "the plant's cost for the month is beyond " + yuan_text(max_plant_cost_fen) + " yuan",
+        "机组本月的成本超过 " + yuan_text(max_plant_cost_fen) + " 元"};
   }
   return *fen;
 }

@@ -14,6 +14,7 @@
 
 #include "bill/bill.h"
 #include "bill/decimal.h"
+#include "bill/month_reason.h"
 
 namespace acfee {
 
@@ -31,7 +32,7 @@ inline constexpr Int128 max_plant_cost_fen =
     static_cast<Int128>(1'000'000'000'000) * 1'000'000'000'000 - 1;
 
 // The cost in fen, rounded half up; or why it cannot be reckoned exactly.
-std::variant<Int128, std::string> plant_cost_fen(const PlantCostTexts& texts);
+std::variant<Int128, MonthReason> plant_cost_fen(const PlantCostTexts& texts);
 
 struct Settlement {
   std::size_t bills_issued = 0;

@@ -5,13 +5,12 @@
 #include <set>
 #include <string>
 
+#include "cli/help_words.h"
 #include "model/field_catalogue.h"
 
 namespace acfee {
 
 namespace {
-
-const std::string bills_group = "A month's bills";
 
 // The options a bills run takes besides its own: the plant's fields (the fees come from them),
 // the fees typed over, --output, --plant-name and --json.
@@ -26,51 +25,76 @@ bool is_bills_option(const std::string& name) {
 
 }  // namespace
 
-void add_bill_options(CLI::App& app, BillsRequest& request) {
+void add_bill_options(CLI::App& app, BillsRequest& request, TableLanguage language) {
+  const auto words = [language](std::string_view english, std::string_view chinese) {
+    return std::string(in_language(language, english, chinese));
+  };
+  const std::string bills_group = words("A month's bills", "月度账单");
   app.add_option("--bills", request.bills,
-                 "bill a month's usage: a table, CSV (UTF-8 or GB18030) or XLSX (- for standard "
-                 "input), one row per fan-coil item or metered item (see below); exit 0 every bill "
-                 "issued, 2 some bill not issued, 1 a file, header or usage error")
+                 words("bill a month's usage: a table, CSV (UTF-8 or GB18030) or XLSX (- for "
+                       "standard input), one row per fan-coil item or metered item (see below); "
+                       "exit 0 every bill issued, 2 some bill not issued, 1 a file, header or "
+                       "usage error",
+                       "按一个月的用量开具账单：用量表为 CSV（UTF-8 或 GB18030）或 XLSX（- 表示"
+                       "标准输入），每个风机盘管项目或计量项目一行（见下文）；退出状态 0 全部账单"
+                       "已开具，2 有账单未开具，1 文件、表头或用法有错"))
       ->group(bills_group);
   app.add_option(
          "--fan-coil-models", request.models,
-         "the fan-coil models of --bills: a table (CSV or XLSX), one row per model with its "
-         "three powers, each priced as the fan-coil price page prices it")
+         words("the fan-coil models of --bills: a table (CSV or XLSX), one row per model with "
+               "its three powers, each priced as the fan-coil price page prices it",
+               "--bills 所用的风机盘管型号表（CSV 或 XLSX）：每个型号一行，带三档换热功率，"
+               "每个型号按风机盘管单价页的方法核算"))
       ->group(bills_group);
-  app.add_option("--month", request.month, "the month billed, YYYY-MM")->group(bills_group);
+  app.add_option("--month", request.month, words("the month billed, YYYY-MM", "计费月份，YYYY-MM"))
+      ->group(bills_group);
   app.add_option("--notices", request.notices,
-                 "also write the payment notices, an HTML page in Chinese to print (A4, two "
-                 "notices to a page), with the settlement at its end; FILE.pdf writes them as "
-                 "PDF pages, the font embedded")
+                 words("also write the payment notices, an HTML page in Chinese to print (A4, "
+                       "two notices to a page), with the settlement at its end; FILE.pdf writes "
+                       "them as PDF pages, the font embedded",
+                       "另外写出缴费通知单：供打印的中文 HTML 页面（A4，每页两份通知单），结算在"
+                       "最后；FILE.pdf 则写成嵌入字体的 PDF 页面"))
       ->type_name("FILE.html|FILE.pdf")
       ->group(bills_group);
   app.add_option("--period", request.period,
-                 "the billing period on the notices, FROM:TO (YYYY-MM-DD:YYYY-MM-DD; default the "
-                 "month's first and last day)")
+                 words("the billing period on the notices, FROM:TO (YYYY-MM-DD:YYYY-MM-DD; "
+                       "default the month's first and last day)",
+                       "通知单上的计费期间 FROM:TO，写作 YYYY-MM-DD:YYYY-MM-DD，默认为该月首日"
+                       "至末日"))
       ->type_name("FROM:TO")
       ->group(bills_group);
   app.add_option("--due-date", request.due_date,
-                 "the date by which the notices ask to pay, YYYY-MM-DD (left off when not given)")
+                 words("the date by which the notices ask to pay, YYYY-MM-DD (left off when "
+                       "not given)",
+                       "通知单上的缴费截止日期，YYYY-MM-DD（不给出时不印）"))
       ->group(bills_group);
   app.add_option("--payment-note", request.payment_note,
-                 "how and where to pay, printed on every notice (left off when not given)")
+                 words("how and where to pay, printed on every notice (left off when not given)",
+                       "缴费方式和地点，印在每份通知单上（不给出时不印）"))
       ->type_name("TEXT")
       ->group(bills_group);
   app.add_option("--contact", request.contact,
-                 "whom to ask about a notice, printed on every notice (left off when not given)")
+                 words("whom to ask about a notice, printed on every notice (left off when not "
+                       "given)",
+                       "对通知单有疑问时的联系方式，印在每份通知单上（不给出时不印）"))
       ->type_name("TEXT")
       ->group(bills_group);
   app.add_flag("--bill-lines", request.bill_lines,
-               "write the bills table with one row per item instead of one per user")
+               words("write the bills table with one row per item instead of one per user",
+                     "账单表每个项目一行，而不是每个用户一行"))
       ->group(bills_group);
   app.add_option("--bills-template", request.template_file,
-                 "write a filled example of the usage table (FILE, or - or nothing for standard "
-                 "output); an existing FILE is refused unless --force")
+                 words("write a filled example of the usage table (FILE, or - or nothing for "
+                       "standard output); an existing FILE is refused unless --force",
+                       "写出一份填好的用量表示例（写到文件 FILE，不给或给 - 时写到标准输出）；"
+                       "文件已存在时拒绝覆盖，除非给出 --force"))
       ->expected(0, 1)
       ->group(bills_group);
   app.add_option("--models-template", request.template_file,
-                 "write a filled example of the models table (FILE, or - or nothing for standard "
-                 "output); an existing FILE is refused unless --force")
+                 words("write a filled example of the models table (FILE, or - or nothing for "
+                       "standard output); an existing FILE is refused unless --force",
+                       "写出一份填好的型号表示例（写到文件 FILE，不给或给 - 时写到标准输出）；"
+                       "文件已存在时拒绝覆盖，除非给出 --force"))
       ->expected(0, 1)
       ->group(bills_group);
 }

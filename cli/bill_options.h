@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "model/table_language.h"
 #include "run/bill_request.h"
 
 namespace CLI {
@@ -13,7 +14,8 @@ class App;
 
 namespace acfee {
 
-void add_bill_options(CLI::App& app, BillsRequest& request);
+// Its descriptions in `language`.
+void add_bill_options(CLI::App& app, BillsRequest& request, TableLanguage language);
 
 // Completes `request` after parsing, with the --output and --plant-name given to the run.
 // Returns why the options given cannot go together, or nothing.

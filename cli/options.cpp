@@ -7,6 +7,7 @@
 #include "acfee_version.h"
 #include "cli/bill_options.h"
 #include "cli/help_text.h"
+#include "cli/help_words.h"
 #include "cli/request.h"
 #include "cli/sheet_options.h"
 #include "cli/table_options.h"
@@ -26,6 +27,14 @@ constexpr std::string_view no_arguments_text =
     "       acfee-calc --FIELD TEXT ... --bills FILE --fan-coil-models FILE --month YYYY-MM\n"
     "                                                         a month's bills and notices\n"
     "acfee-calc --help lists every field's option and what each prints.\n";
+
+constexpr std::string_view no_arguments_text_chinese =
+    "用法：acfee-calc --字段 文字 ... [--basis energy|area] [--json]   一个机组的收费\n"
+    "      acfee-calc --table 文件 [--output 文件.csv|文件.xlsx]       一张机组表\n"
+    "      acfee-calc --table-template [文件]                          待填写的机组表\n"
+    "      acfee-calc --字段 文字 ... --bills 文件 --fan-coil-models 文件 --month YYYY-MM\n"
+    "                                                         一个月的账单和缴费通知单\n"
+    "acfee-calc --help 列出每个字段的选项以及各自的输出。\n";
 
 constexpr std::string_view description =
     "Recommended usage and base fees of a central air-conditioning plant, and optionally the "
@@ -110,6 +119,44 @@ Example, a month billed from a saved plant:
     --fan-coil-models models.xlsx --month 2026-07 --output bills.xlsx
     --notices notices.html --due-date 2026-08-15 --contact "物业服务中心 0571-12345678")";
 
+constexpr std::string_view description_chinese =
+    "按向导中各字段的文字，核算中央空调机组推荐的使用费和基本费，并可核算一种风机盘管型号的"
+    "分档时间单价。";
+
+constexpr std::string_view footer_chinese = R"(
+每个选项给出向导中一个字段的文字，与在向导中键入的完全相同（"-3"、" 12 " 和 "" 都按原样进入字段）；未给出的选项就是空字段。向导的页面检查按向导的顺序逐页判断这些文字，遇到第一个不被接受的字段即结束。--served-area 只在 --basis area 时判断和使用。
+
+给出 --fan-coil-model、--high-power-kw、--middle-power-kw 或 --low-power-kw 中任何一个时，同时核算风机盘管单价。它从结果页显示的两项收费（"0.00#"）出发，或者从 --usage-fee 和 --base-fee 出发：这两个选项代表在结果页上改写的收费文字，按结果页的读法读取（取文字开头的数字）。
+
+--sweep-metered FROM:TO:STEP（百分比，60 至 100，例如 60:100:5 或 60:61:0.1）不打印机组本身的结果，而是每个比例打印一行：每个比例如同键入按量收费比例字段。
+--sheet FILE.html 另外写出核算单，一份供打印的中文 HTML 页面（A4）：全部输入、十五个计算步骤及机组的数值、收费、按量比例 60 % 至 100 % 时的收费表和图、要求时的风机盘管单价，以及编制人、审核人和日期栏；--plant-name 在核算单上写出机组名称，--sheet-date YYYY-MM-DD 指定日期（默认为今天）。与 --table 一起使用时，该文件包含每个已核算机组的核算单，每份另起一页，以机组单元格和行号命名，最后列出没有结果的行及原因；它与核算后的表格在两者都写完时一起放到位。不用 --sheet 时，标准输出不变。
+
+退出状态：
+  0  已打印结果
+  1  用法错误：未知选项、缺少值、--basis 有误、没有风机盘管部分或 --bills 却给出 --usage-fee 或 --base-fee、--sweep-metered 有误、--sheet-date 有误、没有 --sheet 或 --notices 却给出 --plant-name、没有 --sheet 却给出 --sheet-date；或核算单无法写出
+  2  某个字段不被接受：页面的提示和选项打印在标准错误上
+  3  计算没有结果（数值超出双精度数的范围，或除数为零），也包括 --sweep-metered 或核算单中的某个按量比例：其提示打印在标准错误上
+
+使用 --json 时，标准输出改为一个 JSON 对象，按退出状态：
+  0  accepted (true)、usage_fee、base_fee、base_fee_unit、usage_fee_text、base_fee_text、steps（十二个中间量）、要求时的 fan_coil，以及使用 --sweep-metered 时的 sweep（每个比例的 metered_percent、usage_fee、base_fee、usage_fee_text、base_fee_text）
+  2  accepted (false)、page、option、focus_index、message
+  3  accepted (true)、error（提示）
+用法错误只打印在标准错误上，使用 --json 时也是如此。
+
+一个月的账单：--bills 文件 --fan-coil-models 文件 --month YYYY-MM，再加上机组的字段（收费取结果页的，或用 --usage-fee 和 --base-fee 改写；--basis 同上）。
+用量表每个项目一行，列名用英文或用中文名称：
+  user 用户、item 房间/编号、fan-coil-model 风机盘管型号、units 台数（整数，空为 1）、high-hours 高档时间、middle-hours 中档时间、low-hours 低档时间（空为 0）、metered-kwh 用冷量、installed-kw 装机容量（按能量）、area 面积（按面积）、previous-reading 上月读数、current-reading 本月读数、multiplier 倍率（空为 1）：计量项目的用冷量为（本月读数 − 上月读数）× 倍率，同时给出 metered-kwh 时两者必须一致；note 备注，带到账单表的明细行和通知单上。
+每行是一个风机盘管项目或一个计量项目；数量为非负数，最多 3 位小数。工作簿中的数字单元格按电子表格显示的读取（15 位有效数字）；合并单元格中被遮住的单元格为空。表头用中文名称时，所有原因都用中文。型号表：fan-coil-model、high-power-kw、middle-power-kw、low-power-kw（或 风机盘管型号、高档换热功率、中档换热功率、低档换热功率），每个型号按其单价页的方法核算。
+每项金额四舍五入到 0.01 元；合计是各项已舍入金额之和。有错误行的用户没有合计：其账单不开具，并列出每个原因及所在行。
+--output FILE.csv|.xlsx|.jsonl 写出账单表：user、items、base_amount、usage_amount、total、total_in_words（中文大写）、status（issued、not_issued；表头用中文名称时为 已开具、未开具）、messages；使用 --bill-lines 时每个项目一行。--notices FILE.html 写出缴费通知单，从浏览器打印（关闭页眉和页脚）；--notices FILE.pdf 把同样的通知单写成 PDF 页面：每张已开具的账单一份，编号为 YYYY-MM-NNNN，带计费期间（--period FROM:TO，默认为该月），给出时还有 --due-date、--payment-note 和 --contact；未开具的账单和结算随后各自另起一页。--plant-table 文件 --plant 名称：从机组表中 名称/plant 列为该名称的一行取机组的字段、收费方式和改写的收费；同时给出的选项优先于该列。
+结算打印在标准输出上（使用 --json 时为一个 JSON 对象）：bills_issued、bills_not_issued、base_total、usage_total、grand_total、plant_cost、difference、difference_percent、kwh_equivalent、break_even_usage_fee。plant_cost 是按核算模型计算的该月成本（每月固定成本 + 每小时运行成本 × 上班天数 × 8），不是机组的实际费用。退出状态：0 全部账单已开具，2 有账单未开具，1 文件、表头或用法有错，此时不写出任何文件。--bills-template 和 --models-template 写出这两种表格填好的示例；与 --table-template 一样，文件已存在时拒绝覆盖，除非给出 --force。
+
+示例，从保存的机组开出一个月的账单：
+  acfee-calc --plant-table plants.xlsx --plant 一号楼 --bills usage.xlsx
+    --fan-coil-models models.xlsx --month 2026-07 --output bills.xlsx
+    --notices notices.html --due-date 2026-08-15
+    --contact "物业服务中心 0571-12345678")";
+
 // The page's window caption, e.g. "单价核算----电力成本核算".
 std::string_view page_caption_of(std::string_view page) {
   for (const auto& field : cost_field_catalogue) {
@@ -118,8 +165,9 @@ std::string_view page_caption_of(std::string_view page) {
   return fan_coil_field_catalogue.front().page_caption;
 }
 
-std::string group_of(std::string_view page) {
+std::string group_of(std::string_view page, TableLanguage language) {
   const std::string caption(page_caption_of(page));
+  if (language == TableLanguage::chinese) return caption;
   if (page == page_name(PageId::Frm_d_dj)) return "Electricity (" + caption + ")";
   if (page == page_name(PageId::Frm_r_dj)) return "Operating staff (" + caption + ")";
   if (page == page_name(PageId::Frm_s_dj)) return "Make-up water (" + caption + ")";
@@ -144,16 +192,36 @@ std::string where_shown(std::string_view page_caption, std::string_view caption)
   return std::string(page_caption) + " — " + std::string(caption);
 }
 
+// What the Chinese help adds to a field's caption and unit, for the fields that need a word more.
+std::string_view chinese_field_note(std::string_view name) {
+  if (name == "served-area") return "（只在 --basis area 时判断和使用）";
+  if (name == "metered-percent") return "（60 至 100）";
+  return "";
+}
+
+// A field's help: in English its own, with the page and caption; in Chinese its caption and
+// unit as the page shows them, under the page's own group.
+template <typename Texts>
+std::string field_help(const CatalogueField<Texts>& field, TableLanguage language) {
+  if (language == TableLanguage::chinese) {
+    std::string_view caption = field.caption;
+    caption.remove_suffix(std::string_view("：").size());
+    std::string help(caption);
+    if (!field.unit.empty()) help += "，单位 " + std::string(field.unit);
+    return help + std::string(chinese_field_note(field.name));
+  }
+  return std::string(field.help) + " [" + where_shown(field.page_caption, field.caption) + "]";
+}
+
 template <typename Texts, std::size_t N>
 std::vector<CLI::Option*> add_field_options(CLI::App& app,
                                             const std::array<CatalogueField<Texts>, N>& options,
-                                            Texts& texts) {
+                                            Texts& texts, TableLanguage language) {
   std::vector<CLI::Option*> added;
   for (const auto& option : options) {
-    const std::string help =
-        std::string(option.help) + " [" + where_shown(option.page_caption, option.caption) + "]";
-    added.push_back(app.add_option("--" + std::string(option.name), texts.*option.text, help)
-                        ->group(group_of(option.page)));
+    added.push_back(app.add_option("--" + std::string(option.name), texts.*option.text,
+                                   field_help(option, language))
+                        ->group(group_of(option.page, language)));
   }
   return added;
 }
@@ -223,10 +291,27 @@ std::optional<std::string> finish_saved_plant(const CLI::App& app, CalculatorReq
   return std::nullopt;
 }
 
-std::string basis_help() {
+std::string basis_help(TableLanguage language) {
+  const std::string where =
+      " [" + where_shown(page_caption_of(page_name(PageId::Frm_n_dj)), captions::basis_frame) + "]";
+  if (language == TableLanguage::chinese) {
+    return "基本费的收取方式：按千瓦（" + names_of_basis(BaseFeeMode::ByEnergy, "、") +
+           "）或按平方米（" + names_of_basis(BaseFeeMode::ByArea, "、") + "）" + where;
+  }
   return "charging basis of the base fee: per kW (" + names_of_basis(BaseFeeMode::ByEnergy, ", ") +
-         ") or per square metre (" + names_of_basis(BaseFeeMode::ByArea, ", ") + ") [" +
-         where_shown(page_caption_of(page_name(PageId::Frm_n_dj)), captions::basis_frame) + "]";
+         ") or per square metre (" + names_of_basis(BaseFeeMode::ByArea, ", ") + ")" + where;
+}
+
+// CLI11's own words in the help: its headings and the notes after an option.
+void use_chinese_labels(CLI::App& app) {
+  auto formatter = app.get_formatter();
+  formatter->label("Usage", "用法");
+  formatter->label("OPTIONS", "选项");
+  formatter->label("Needs", "需要");
+  formatter->label("Excludes", "不能同时使用");
+  formatter->label("REQUIRED", "必需");
+  app.option_defaults()->group("选项");
+  app.set_help_flag("-h,--help", "显示本帮助并退出");
 }
 
 std::vector<std::string> every_basis_name() {
@@ -242,7 +327,7 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
   if (argc <= 1) {
     // Without a single option every field would be empty and the first page check would say
     // so: say what the program wants instead.
-    err << no_arguments_text;
+    err << in_language(language, no_arguments_text, no_arguments_text_chinese);
     return {std::nullopt, exit_usage_error};
   }
   CalculatorRequest request;
@@ -250,52 +335,68 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
   std::string basis = "energy";
   std::string usage_fee, base_fee;
 
-  CLI::App app{std::string(description), "acfee-calc"};
-  app.footer(std::string(footer));
-  add_field_options(app, cost_field_catalogue, request.cost);
-  app.add_option("--basis", basis, basis_help())
+  const auto words = [language](std::string_view english, std::string_view chinese) {
+    return std::string(in_language(language, english, chinese));
+  };
+  CLI::App app{words(description, description_chinese), "acfee-calc"};
+  if (language == TableLanguage::chinese) use_chinese_labels(app);
+  app.footer(words(footer, footer_chinese));
+  add_field_options(app, cost_field_catalogue, request.cost, language);
+  app.add_option("--basis", basis, basis_help(language))
       ->check(CLI::IsMember(every_basis_name()))
       ->capture_default_str()
-      ->group(group_of(page_name(PageId::Frm_n_dj)));
-  const auto fan_coil_options = add_field_options(app, fan_coil_field_catalogue, fan_coil);
-  const std::string fee_group =
-      "Result page fees typed over (" + std::string(captions::result_page) + ")";
+      ->group(group_of(page_name(PageId::Frm_n_dj), language));
+  const auto fan_coil_options =
+      add_field_options(app, fan_coil_field_catalogue, fan_coil, language);
+  const std::string fee_group = words("Result page fees typed over (", "在结果页上改写的收费（") +
+                                std::string(captions::result_page) + words(")", "）");
   auto* usage_fee_option =
-      app.add_option("--usage-fee", usage_fee,
-                     "usage fee text for the fan-coil prices [" +
-                         where_shown(captions::result_page, captions::usage_fee) + "]")
+      app.add_option(
+             "--usage-fee", usage_fee,
+             words("usage fee text for the fan-coil prices", "风机盘管单价所用的使用费文字") +
+                 " [" + where_shown(captions::result_page, captions::usage_fee) + "]")
           ->group(fee_group);
   auto* base_fee_option =
-      app.add_option("--base-fee", base_fee,
-                     "base fee text for the fan-coil prices [" +
-                         where_shown(captions::result_page, captions::base_fee) + "]")
+      app.add_option(
+             "--base-fee", base_fee,
+             words("base fee text for the fan-coil prices", "风机盘管单价所用的基本费文字") + " [" +
+                 where_shown(captions::result_page, captions::base_fee) + "]")
           ->group(fee_group);
-  app.add_flag("--json", request.json, "print one JSON object (see below)");
-  add_sheet_options(app, request.sheet);
-  add_table_options(app, request.table);
-  add_bill_options(app, request.bills);
+  app.add_flag("--json", request.json,
+               words("print one JSON object (see below)", "输出一个 JSON 对象（见下文）"));
+  add_sheet_options(app, request.sheet, language);
+  add_table_options(app, request.table, language);
+  add_bill_options(app, request.bills, language);
   std::string plant_table, plant;
-  const std::string saved_group = "A saved plant";
+  const std::string saved_group = words("A saved plant", "保存的机组");
   app.add_option("--plant-table", plant_table,
-                 "take the plant's fields, basis and fees typed over from the row of this plant "
-                 "table (CSV or XLSX, --table-sheet NAME for another worksheet) whose 名称/plant "
-                 "is --plant; an option given beside it overrides its column")
+                 words("take the plant's fields, basis and fees typed over from the row of this "
+                       "plant table (CSV or XLSX, --table-sheet NAME for another worksheet) "
+                       "whose 名称/plant is --plant; an option given beside it overrides its "
+                       "column",
+                       "从这张机组表（CSV 或 XLSX，另一个工作表用 --table-sheet NAME）中"
+                       "名称/plant 为 --plant 的一行，取机组的字段、收费方式和改写的收费；同时"
+                       "给出的选项优先于该列"))
       ->group(saved_group);
-  app.add_option("--plant", plant, "the name of the plant in --plant-table")->group(saved_group);
+  app.add_option("--plant", plant,
+                 words("the name of the plant in --plant-table", "--plant-table 中机组的名称"))
+      ->group(saved_group);
   bool force = false;
   app.add_flag("--force", force,
-               "let --table-template, --bills-template or --models-template replace an existing "
-               "FILE");
+               words("let --table-template, --bills-template or --models-template replace an "
+                     "existing FILE",
+                     "允许 --table-template、--bills-template 或 --models-template 覆盖已有的"
+                     "文件"));
 
   // --version: the same version the wizard's notice page shows.
   app.set_version_flag("--version", std::string("acfee-calc ") + acfee::version,
-                       "print the version and exit");
+                       words("print the version and exit", "显示版本号并退出"));
 
   try {
     auto args = arguments_for_parsing(app, argc, argv);
     app.parse(args);
   } catch (const CLI::CallForHelp&) {
-    out << wrapped_help(app.help());
+    out << wrapped_help(app.help(), language);
     return {std::nullopt, exit_success};
   } catch (const CLI::CallForVersion& version) {
     out << version.what() << "\n";

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "model/table_language.h"
 #include "run/table_request.h"
 
 namespace CLI {
@@ -13,7 +14,8 @@ class App;
 
 namespace acfee {
 
-void add_table_options(CLI::App& app, TableRequest& request);
+// Its descriptions in `language`.
+void add_table_options(CLI::App& app, TableRequest& request, TableLanguage language);
 
 // Completes `request` after parsing. Returns why the options given cannot go together, or nothing:
 // a table run takes no field options, and

@@ -240,6 +240,9 @@ std::string filled(std::string_view form, const Problem& problem, TableLanguage 
 std::string reason_of(const Problem& problem, TableLanguage language) {
   if (problem.row_fault) return row_fault_text(*problem.row_fault, language);
   if (problem.header_fault) return header_fault_text(*problem.header_fault, language);
+  if (language == TableLanguage::chinese && !problem.reason_chinese.empty()) {
+    return problem.reason_chinese;
+  }
   return problem.reason;
 }
 

@@ -126,6 +126,12 @@ bool keeps_lines(const BillsRequest& request, bool json) {
 // enough to cost nothing.
 constexpr std::size_t rows_between_progress = 1024;
 
+Problem month_problem(ProblemKind kind, MonthReason why) {
+  Problem problem(kind, std::move(why.english));
+  problem.reason_chinese = std::move(why.chinese);
+  return problem;
+}
+
 // The models of `request` priced at the month's fees; those rejected noted.
 std::optional<Problem> price_month_models(const BillsRequest& request, std::istream& in,
                                           BilledMonth& month, std::vector<Problem>& notes) {
@@ -141,8 +147,8 @@ std::optional<Problem> price_month_models(const BillsRequest& request, std::istr
     return unreadable(shown_name(request.models), FileRole::models_table, std::move(*why));
   }
   auto models = price_models(std::get<std::vector<ModelRow>>(rows), month.fees);
-  if (auto* why = std::get_if<std::string>(&models)) {
-    Problem problem = Problem(ProblemKind::models_unpriced, std::move(*why));
+  if (auto* why = std::get_if<MonthReason>(&models)) {
+    Problem problem = month_problem(ProblemKind::models_unpriced, std::move(*why));
     problem.file = request.models;
     return problem;
   }
@@ -165,15 +171,15 @@ std::variant<BilledMonth, Problem> bill_month(const BillsRequest& request, const
                                               std::vector<Problem>& notes) {
   BilledMonth month;
   auto fees = bill_fees(plant.usage_fee_text, plant.base_fee_text, plant.mode);
-  if (auto* why = std::get_if<std::string>(&fees)) {
-    return Problem(ProblemKind::fees_unusable, std::move(*why));
+  if (auto* why = std::get_if<MonthReason>(&fees)) {
+    return month_problem(ProblemKind::fees_unusable, std::move(*why));
   }
   month.fees = std::move(std::get<BillFees>(fees));
   std::optional<Int128> cost_fen;
   if (plant.cost) {
     auto cost = plant_cost_fen(*plant.cost);
-    if (auto* why = std::get_if<std::string>(&cost)) {
-      return Problem(ProblemKind::fees_unusable, std::move(*why));
+    if (auto* why = std::get_if<MonthReason>(&cost)) {
+      return month_problem(ProblemKind::fees_unusable, std::move(*why));
     }
     cost_fen = std::get<Int128>(cost);
   }

@@ -83,6 +83,7 @@ struct Problem {
   std::string page;                         // the page whose check spoke
   std::string found;                        // the text that was found
   std::string reason;                       // why, in the words of the layer that found it
+  std::string reason_chinese;               // the same in Chinese, when that layer words it so
   std::optional<RowFault> row_fault;        // a usage row's fault, worded by row_fault_text
   std::optional<HeaderFault> header_fault;  // a table's header's, worded by header_fault_text
   std::optional<TableLanguage> language;    // the language of the table it came from, if known

@@ -40,7 +40,8 @@ TEST(PlantCost, IsRefusedBeyondWhatTheSettlementReckonsWith) {
            {"0", "99999999999999999999999999999999999999", "31"},
            {"99999999999999999999999999999999999999", "0", "0"},
        }) {
-    EXPECT_EQ(std::get<std::string>(plant_cost_fen(texts)), beyond) << texts.monthly_fixed_cost;
+    EXPECT_EQ(std::get<MonthReason>(plant_cost_fen(texts)).english, beyond)
+        << texts.monthly_fixed_cost;
   }
   EXPECT_EQ(std::get<Int128>(plant_cost_fen({"9999999999999999999999.99", "0", "0"})),
             max_plant_cost_fen);

@@ -9,6 +9,7 @@
 #include "run/file_rules.h"
 #include "tests/cli/calculator_runs.h"
 #include "tests/cli/scratch_folder.h"
+#include "tests/cli/user_locale.h"
 
 namespace acfee {
 namespace {
@@ -117,19 +118,6 @@ TEST_F(SavedPlant, RefuseWhatCannotBeTaken) {
             std::string::npos);
 }
 
-// Sets or (with "") removes an environment variable, as each system does it.
-void set_variable(const char* name, const std::string& value) {
-#ifdef _WIN32
-  _putenv_s(name, value.c_str());
-#else
-  if (value.empty()) {
-    unsetenv(name);
-  } else {
-    setenv(name, value.c_str(), 1);
-  }
-#endif
-}
-
 // acfee-calc's own words follow the user's locale; a table's follow its header.
 TEST(UserLanguage, IsChineseUnderAChineseLocale) {
   EXPECT_EQ(language_of_locale("", "", "zh_CN.UTF-8"), TableLanguage::chinese);
@@ -152,11 +140,7 @@ TEST(UserLanguage, IsChineseUnderAChineseLocale) {
       {{"--bills", "u.csv", "--month", "2026-13"},
        "acfee-calc：--month \"2026-13\" 不是 YYYY-MM 形式的月份\n"},
   };
-  const char* lang = std::getenv("LANG");
-  const std::string saved_lang = lang == nullptr ? "" : lang;
-  set_variable("LANG", "zh_CN.UTF-8");
-  set_variable("LC_ALL", "");
-  set_variable("LC_MESSAGES", "");
+  const testing::UserLocale chinese("zh_CN.UTF-8");
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
     if (args.front() == "--bills") {
@@ -172,7 +156,6 @@ TEST(UserLanguage, IsChineseUnderAChineseLocale) {
                               "work-days，字段 Txt1(1)）"),
             std::string::npos)
       << rejected.err;
-  set_variable("LANG", saved_lang);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "model/field_catalogue.h"
 #include "model/no_result.h"
 #include "tests/cli/calculator_runs.h"
+#include "tests/cli/user_locale.h"
 
 namespace acfee::testing {
 namespace {
@@ -110,6 +111,31 @@ TEST(CalculatorHelp, WrapsAtEightyColumns) {
   for (std::string line; std::getline(lines, line);) EXPECT_LE(columns_of(line), 80u) << line;
   EXPECT_NE(help.find("acfee-calc --plant-table plants.xlsx --plant 一号楼 --bills usage.xlsx"),
             std::string::npos);
+}
+
+// Under a Chinese locale the help and the short usage are Chinese, the options named as ever and
+// the fields by their captions and units; the lines still fit 80 columns.
+TEST(CalculatorHelp, ReadsInChineseUnderAChineseLocale) {
+  const UserLocale chinese("zh_CN.UTF-8");
+  const CalculatorRun result = run({"--help"});
+  EXPECT_EQ(result.status, 0);
+  std::istringstream lines(result.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(columns_of(line), 80u) << line;
+  for (const char* text : {"用法: acfee-calc [选项]", "退出状态：", "  2  某个字段不被接受",
+                           "--cooling-pump-kw TEXT      冷却水泵输入总功率，单位 KW/h",
+                           "--served-area TEXT          中央空调负荷总建筑面积，单位 平方米",
+                           "单价核算----电力成本核算:", "一个月的账单：",
+                           "acfee-calc --plant-table plants.xlsx --plant 一号楼"}) {
+    EXPECT_NE(result.out.find(text), std::string::npos) << text;
+  }
+  for (const char* english : {"Exit status", "Options:", "input power", "Print this help"}) {
+    EXPECT_EQ(result.out.find(english), std::string::npos) << english;
+  }
+  for (const auto& field : cost_field_catalogue) {
+    EXPECT_NE(result.out.find("--" + std::string(field.name) + " TEXT"), std::string::npos)
+        << field.name;
+  }
+  EXPECT_TRUE(run({}).err.starts_with("用法：acfee-calc --字段 文字")) << run({}).err;
 }
 
 TEST(CalculatorHelp, NamesEachFieldByItsPageAndCaptionAndEveryBasis) {
