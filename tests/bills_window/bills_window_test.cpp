@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -114,6 +116,7 @@ class BillsWindowTest : public QObject {
   void showsTheMonthAcfeeCalcBills();
   void choosesAPlantAsAcfeeCalcDoes();
   void marksAndListsABadRow();
+  void wordsTheMonthInChinese();
   void typedFeesHaveNoCost();
   void writesTheNoticesAsPdf();
   void cancelsALongMonth();
@@ -271,6 +274,42 @@ void BillsWindowTest::marksAndListsABadRow() {
   window.not_issued_only->setChecked(false);
   window.user_filter->setText(QStringLiteral("1-10"));
   QCOMPARE(bills->rowCount(), 3);
+}
+
+void BillsWindowTest::wordsTheMonthInChinese() {
+  // The usage table of Chinese headings: its reasons, a table refused and a file not written are
+  // worded in Chinese, with no English word left in them.
+  const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
+  const auto chinese = [&](const QString& text) {
+    QString words = text;
+    // The file names are the test's own.
+    words.remove(QRegularExpression(QRegularExpression::escape(folder_.path()) + "/[a-z. ]*"));
+    return !words.isEmpty() && !words.contains(english);
+  };
+  BillsWindow window;
+  open_worked_month(window);
+  const QAbstractItemModel* bills = window.bills_view->model();
+  const int last = bills->rowCount() - 1;
+  QCOMPARE(bills->headerData(7, Qt::Horizontal).toString(), QStringLiteral("说明"));
+  for (const QString& text : {bills->index(last, 7).data().toString(),
+                              bills->index(last, 0).data(Qt::ToolTipRole).toString()}) {
+    QVERIFY2(chinese(text), qPrintable(text));
+  }
+  const QAbstractItemModel* problems = window.problems_view->model();
+  QCOMPARE(problems->headerData(1, Qt::Horizontal).toString(), QStringLiteral("行"));
+  QCOMPARE(problems->headerData(2, Qt::Horizontal).toString(), QStringLiteral("列"));
+  QCOMPARE(problems->index(0, 2).data().toString(), QStringLiteral("高档时间"));
+  for (const QString& text : {problems->index(0, 4).data().toString(),
+                              problems->index(0, 0).data(Qt::ToolTipRole).toString()}) {
+    QVERIFY2(chinese(text), qPrintable(text));
+  }
+
+  std::ofstream(path("headless.csv").toStdString(), std::ios::binary) << "";
+  const auto unread = message_box_after([&] { window.open_usage(path("headless.csv")); });
+  QVERIFY2(unread && chinese(*unread), unread ? qPrintable(*unread) : "headless.csv");
+  QDir(folder_.path()).mkdir(QStringLiteral("saved.csv"));  // a file that cannot be written
+  const auto unwritten = message_box_after([&] { window.save_bills_to(path("saved.csv")); });
+  QVERIFY2(unwritten && chinese(*unwritten), unwritten ? qPrintable(*unwritten) : "saved.csv");
 }
 
 void BillsWindowTest::typedFeesHaveNoCost() {
