@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <sstream>
 #include <variant>
 
 #include "bill/bill_month.h"
@@ -38,8 +39,8 @@
 #include "bills_window/settlement_panel.h"
 #include "messages/messages.h"
 #include "notices_pdf/notices_pdf.h"
+#include "run/saved_plant.h"
 #include "run/sheet_run.h"
-#include "run/table_plants.h"
 #include "ui/toolkit.h"
 
 namespace acfee::bills {
@@ -282,7 +283,7 @@ void BillsWindow::set_running(bool running) {
   run_button->setEnabled(!running);
   const bool month = !running && shown_ && shown_->month;
   for (QAction* action : {save_bills_action, print_action, pdf_action}) action->setEnabled(month);
-  sheet_action->setEnabled(!running && plant_box->from_table() && plant_box->plant());
+  sheet_action->setEnabled(!running && !plant_box->plant_name().empty());
   if (running) {
     progress->setRange(0, 0);
     statusBar()->showMessage(QStringLiteral("正在计算…"));
@@ -319,25 +320,51 @@ void BillsWindow::open_models(const QString& file) {
 }
 
 void BillsWindow::open_plant_table(const QString& file) {
-  auto plants = read_table_plants(path_text(file));
-  if (auto* problem = std::get_if<Problem>(&plants)) {
+  std::istringstream no_standard_input;
+  auto names = read_plant_names(path_text(file), "", no_standard_input);
+  if (auto* problem = std::get_if<Problem>(&names)) {
     report(qt_text(chinese_message_of(*problem)));
     return;
   }
-  auto& found = std::get<std::vector<TablePlant>>(plants);
+  const auto& found = std::get<std::vector<std::string>>(names);
   if (found.empty()) {
     report(QStringLiteral("收费核算表“%1”中没有写明名称的物业").arg(file));
     return;
   }
   remember(plant_table_key, file);
-  plant_box->show_table(file, std::move(found));
+  plant_box->show_table(file, found);
   set_running(run_.running());
 }
 
-std::optional<MonthAsked> BillsWindow::asked() const {
-  const auto plant = plant_box->plant();
-  if (!plant) return std::nullopt;
-  MonthAsked asked{BillsRequest{}, *plant};
+std::optional<PlantRequest> BillsWindow::chosen_plant() {
+  if (plant_box->plant_name().empty()) {
+    report(QStringLiteral("请选择收费核算表中的物业"));
+    return std::nullopt;
+  }
+  // The row is read afresh, as acfee-calc --plant-table FILE --plant NAME reads it: the table may
+  // have been mended since it was opened.
+  const SavedPlantRequest table{path_text(plant_box->table_file()), "", plant_box->plant_name()};
+  std::istringstream no_standard_input;
+  auto saved = read_saved_plant(table, no_standard_input);
+  if (const auto* problem = std::get_if<Problem>(&saved)) {
+    report(qt_text(chinese_message_of(*problem)));
+    return std::nullopt;
+  }
+  const SavedPlant& plant = std::get<SavedPlant>(saved);
+  if (const auto problem = saved_row_rejected(plant.request, plant, table)) {
+    report(qt_text(chinese_message_of(*problem)));
+    return std::nullopt;
+  }
+  return plant.request;
+}
+
+std::optional<MonthAsked> BillsWindow::asked() {
+  MonthAsked asked{BillsRequest{}, plant_box->typed_plant()};
+  if (plant_box->from_table()) {
+    const auto plant = chosen_plant();
+    if (!plant) return std::nullopt;
+    asked.plant = *plant;
+  }
   asked.request.bills = path_text(usage_box->text());
   asked.request.models = path_text(models_box->text());
   asked.request.month = utf8_of(month_box->date().toString(QStringLiteral("yyyy-MM")));
@@ -353,10 +380,7 @@ void BillsWindow::start_month() {
     return;
   }
   const auto month = asked();
-  if (!month) {
-    report(QStringLiteral("请选择收费核算表中的物业"));
-    return;
-  }
+  if (!month) return;          // reported
   if (run_.running()) return;  // the cancelled run ends first; the clerk starts again
   shown_asked_ = month;
   run_.start(*month);
@@ -462,13 +486,12 @@ void BillsWindow::save_notices_pdf_to(const QString& file) {
 }
 
 bool BillsWindow::save_sheet_to(const QString& file) {
-  const auto plant = plant_box->plant();
-  const auto* fields = plant ? std::get_if<PlantRequest>(&*plant) : nullptr;
-  if (fields == nullptr) return false;
+  const auto plant = chosen_plant();
+  if (!plant) return false;
   SheetRequest sheet;
   sheet.sheet_path = path_text(file);
   sheet.plant_name = plant_box->plant_name();
-  if (const auto problem = run_plant_sheet(*fields, sheet)) {
+  if (const auto problem = run_plant_sheet(*plant, sheet)) {
     report(qt_text(chinese_message_of(*problem)));
     return false;
   }

@@ -109,7 +109,10 @@ class BillsWindow final : public QMainWindow {
   void show_chosen_bill();
   void show_chosen_problem();
   void report(const QString& text);
-  [[nodiscard]] std::optional<MonthAsked> asked() const;
+  // The plant table's chosen row as acfee-calc takes it, or nothing after a problem reported.
+  [[nodiscard]] std::optional<PlantRequest> chosen_plant();
+  // The month as chosen, or nothing after a problem reported.
+  [[nodiscard]] std::optional<MonthAsked> asked();
   [[nodiscard]] BillsRequest save_request() const;
   [[nodiscard]] QString save_name(const QString& title, const QString& filter,
                                   const QString& suffix);

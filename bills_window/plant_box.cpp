@@ -90,12 +90,11 @@ void PlantBox::enable_for_choice() {
   }
 }
 
-void PlantBox::show_table(const QString& file, std::vector<TablePlant> plants) {
-  plants_ = std::move(plants);
+void PlantBox::show_table(const QString& file, const std::vector<std::string>& names) {
   table_box->setText(file);
   const QSignalBlocker quiet(plant_names);
   plant_names->clear();
-  for (const TablePlant& plant : plants_) plant_names->addItem(qt_text(plant.name));
+  for (const std::string& name : names) plant_names->addItem(qt_text(name));
   table_option->setChecked(true);
   emit changed();
 }
@@ -108,18 +107,14 @@ QString PlantBox::table_file() const {
   return table_box->text();
 }
 
-std::optional<std::variant<PlantRequest, BillsPlant>> PlantBox::plant() const {
-  if (from_table()) {
-    const int at = plant_names->currentIndex();
-    if (at < 0 || static_cast<std::size_t>(at) >= plants_.size()) return std::nullopt;
-    return plants_[static_cast<std::size_t>(at)].request;
-  }
+BillsPlant PlantBox::typed_plant() const {
   return BillsPlant{utf8_of(usage_fee_box->text()), utf8_of(base_fee_box->text()),
                     basis_at[basis_box->currentIndex()], std::nullopt};
 }
 
 std::string PlantBox::plant_name() const {
-  return from_table() ? utf8_of(plant_names->currentText()) : std::string();
+  return from_table() && plant_names->currentIndex() >= 0 ? utf8_of(plant_names->currentText())
+                                                          : std::string();
 }
 
 void PlantBox::show_fees(const BillFees* fees) {

@@ -1,20 +1,17 @@
 #pragma once
 // 收费单价: where the month's fees come from. Either a plant table and one of its plants, chosen
-// by 名称 (the fees priced as acfee-calc prices that row, typed-over fees included, and the
-// plant's cost for the settlement), or the usage fee, the base fee and the basis typed in (no
-// cost). Below, the fees in force, with their units, as the last run priced them.
+// by 名称 (the window takes that row as acfee-calc --plant-table --plant takes it, typed-over
+// fees included, and the plant's cost goes to the settlement), or the usage fee, the base fee and
+// the basis typed in (no cost). Below, the fees in force, with their units, as the last run
+// priced them. The box holds the names only: the row is read when the month is billed.
 
 #include <QGroupBox>
 
-#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "bill/price_list.h"
-#include "calculator/plant_request.h"
 #include "run/bill_request.h"
-#include "run/table_plants.h"
 
 class QComboBox;
 class QLabel;
@@ -30,11 +27,11 @@ class PlantBox final : public QGroupBox {
  public:
   explicit PlantBox(QWidget* parent = nullptr);
 
-  // The plants of the table just read (its file shown), the first chosen.
-  void show_table(const QString& file, std::vector<TablePlant> plants);
-  // The plant, as the run takes it; nothing when a plant table is chosen without a plant in it.
-  [[nodiscard]] std::optional<std::variant<PlantRequest, BillsPlant>> plant() const;
-  // The chosen plant's name, for the notices; empty for typed-in fees.
+  // The plants' names in the table just read (its file shown), the first chosen.
+  void show_table(const QString& file, const std::vector<std::string>& names);
+  // The fees typed in, as the run takes them.
+  [[nodiscard]] BillsPlant typed_plant() const;
+  // The chosen plant's name in the table; empty for typed-in fees.
   [[nodiscard]] std::string plant_name() const;
   [[nodiscard]] bool from_table() const;
   [[nodiscard]] QString table_file() const;
@@ -60,7 +57,6 @@ class PlantBox final : public QGroupBox {
  private:
   void enable_for_choice();
 
-  std::vector<TablePlant> plants_;
   QLabel* base_fee_unit_;
 };
 

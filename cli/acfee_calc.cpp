@@ -104,24 +104,12 @@ CalculatorRequest with_saved_plant(const CalculatorRequest& request, const Saved
   return merged;
 }
 
-// A field of the saved plant's row that its page rejects, named by the table's column.
+// A field of the saved plant's row that its page rejects, unless an option gave the field.
 std::optional<Problem> saved_row_rejected(const CalculatorRequest& request,
                                           const SavedPlant& saved) {
   const auto rejection = first_rejection(request);
   if (!rejection || given(request, rejection->option)) return std::nullopt;
-  Problem problem{ProblemKind::plant_row_rejected};
-  problem.file = request.saved_plant->file;
-  problem.line = saved.line;
-  problem.found = request.saved_plant->name;
-  problem.column_name = rejection->option;
-  problem.column_caption = column_caption_of(rejection->option);
-  problem.page = rejection->page;
-  for (const CostCatalogueField& field : cost_field_catalogue) {
-    if (field.page == rejection->page) problem.other = std::string(field.page_caption);
-  }
-  problem.reason = rejection->message;
-  problem.language = saved.language;
-  return problem;
+  return saved_row_rejected(request, saved, *request.saved_plant);
 }
 
 int run_request(const CalculatorRequest& request, std::istream& in, std::ostream& out,

@@ -1,8 +1,11 @@
 #include "run/saved_plant.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
+#include "calculator/first_rejection.h"
+#include "model/field_catalogue.h"
 #include "run/columns.h"
 #include "run/file_rules.h"
 #include "run/table_rows.h"
@@ -45,8 +48,18 @@ std::string column_caption_of(std::string_view name) {
   return std::string(name);
 }
 
-std::variant<SavedPlant, Problem> read_saved_plant(const SavedPlantRequest& request,
-                                                   std::istream& in) {
+namespace {
+
+// The table read for the plant named `name`: its header, the rows of that name, and the other
+// plants' names, each once, in the table's order.
+struct PlantTableScan {
+  std::optional<TableHeader> header;
+  std::vector<FoundRow> found;
+  std::vector<std::string> names;
+};
+
+std::variant<PlantTableScan, Problem> scan_plant_table(const SavedPlantRequest& request,
+                                                       std::istream& in) {
   const std::string shown = request.file == "-" ? "standard input" : request.file;
   std::ifstream file_stream;
   if (request.file != "-") {
@@ -57,23 +70,21 @@ std::variant<SavedPlant, Problem> read_saved_plant(const SavedPlantRequest& requ
   std::istream& stream = request.file == "-" ? in : file_stream;
   const TableSource source{stream, request.file != "-", shown, request.sheet, true};
 
-  std::optional<TableHeader> header;
+  PlantTableScan scan;
   std::optional<Problem> header_problem;
-  std::vector<FoundRow> found;
-  std::vector<std::string> names;
   std::ptrdiff_t plant_column = -1;
   const auto error = read_table_records(source, [&](std::span<const std::string> cells,
                                                     const RecordFault&, std::size_t line) {
-    if (!header) {
+    if (!scan.header) {
       HeaderMatch match = match_header(cells);
       if (!match.header) {
         header_problem = problem_in(shown, ProblemKind::table_unreadable);
         header_problem->reason = std::move(match.error);
         return false;
       }
-      header = std::move(match.header);
-      for (std::size_t i = 0; i < header->columns.size(); ++i) {
-        if (header->columns[i]->kind == ColumnKind::plant) {
+      scan.header = std::move(match.header);
+      for (std::size_t i = 0; i < scan.header->columns.size(); ++i) {
+        if (scan.header->columns[i]->kind == ColumnKind::plant) {
           plant_column = static_cast<std::ptrdiff_t>(i);
         }
       }
@@ -83,9 +94,9 @@ std::variant<SavedPlant, Problem> read_saved_plant(const SavedPlantRequest& requ
     const std::string_view plant = header_cell_text(cells[static_cast<std::size_t>(plant_column)]);
     if (plant.empty()) return true;
     if (plant == header_cell_text(request.name)) {
-      found.push_back({line, std::vector<std::string>(cells.begin(), cells.end())});
-    } else if (std::find(names.begin(), names.end(), plant) == names.end()) {
-      names.emplace_back(plant);
+      scan.found.push_back({line, std::vector<std::string>(cells.begin(), cells.end())});
+    } else if (std::find(scan.names.begin(), scan.names.end(), plant) == scan.names.end()) {
+      scan.names.emplace_back(plant);
     }
     return true;
   });
@@ -95,31 +106,70 @@ std::variant<SavedPlant, Problem> read_saved_plant(const SavedPlantRequest& requ
     return problem;
   }
   if (header_problem) return std::move(*header_problem);
-  if (found.empty()) {
+  return scan;
+}
+
+}  // namespace
+
+std::variant<std::vector<std::string>, Problem> read_plant_names(const std::string& file,
+                                                                 const std::string& sheet,
+                                                                 std::istream& in) {
+  auto scanned = scan_plant_table({file, sheet, ""}, in);  // no plant is named ""
+  if (auto* problem = std::get_if<Problem>(&scanned)) return std::move(*problem);
+  return std::move(std::get<PlantTableScan>(scanned).names);
+}
+
+std::variant<SavedPlant, Problem> read_saved_plant(const SavedPlantRequest& request,
+                                                   std::istream& in) {
+  auto scanned = scan_plant_table(request, in);
+  if (auto* problem = std::get_if<Problem>(&scanned)) return std::move(*problem);
+  PlantTableScan& scan = std::get<PlantTableScan>(scanned);
+  const std::string shown = request.file == "-" ? "standard input" : request.file;
+  if (scan.found.empty()) {
     Problem problem = problem_in(shown, ProblemKind::plant_unknown);
     problem.found = request.name;
-    problem.names = std::move(names);
-    if (header) problem.language = header->language;
+    problem.names = std::move(scan.names);
+    if (scan.header) problem.language = scan.header->language;
     return problem;
   }
-  if (found.size() > 1) {
+  const TableHeader& header = *scan.header;
+  if (scan.found.size() > 1) {
     Problem problem = problem_in(shown, ProblemKind::plant_repeated);
     problem.found = request.name;
-    for (const FoundRow& row : found) problem.names.push_back(std::to_string(row.line));
-    problem.language = header->language;
+    for (const FoundRow& row : scan.found) problem.names.push_back(std::to_string(row.line));
+    problem.language = header.language;
     return problem;
   }
   SavedPlant plant;
-  plant.line = found.front().line;
-  plant.cells = std::move(found.front().cells);
-  plant.cells.resize(header->columns.size());
-  const RowPricer pricer(*header);
+  plant.line = scan.found.front().line;
+  plant.cells = std::move(scan.found.front().cells);
+  plant.cells.resize(header.columns.size());
+  const RowPricer pricer(header);
   plant.request = pricer.request_of(plant.cells);
-  take_fees(*header, plant.cells, plant.request);
-  for (const TableColumn* column : header->columns) plant.column_names.emplace_back(column->name);
-  plant.language = header->language;
+  take_fees(header, plant.cells, plant.request);
+  for (const TableColumn* column : header.columns) plant.column_names.emplace_back(column->name);
+  plant.language = header.language;
   plant.note = open_elsewhere({FileRole::plant_table, request.file});
   return plant;
+}
+
+std::optional<Problem> saved_row_rejected(const PlantRequest& plant, const SavedPlant& saved,
+                                          const SavedPlantRequest& request) {
+  const auto rejection = first_rejection(plant);
+  if (!rejection) return std::nullopt;
+  Problem problem{ProblemKind::plant_row_rejected};
+  problem.file = request.file;
+  problem.line = saved.line;
+  problem.found = request.name;
+  problem.column_name = rejection->option;
+  problem.column_caption = column_caption_of(rejection->option);
+  problem.page = rejection->page;
+  for (const CostCatalogueField& field : cost_field_catalogue) {
+    if (field.page == rejection->page) problem.other = std::string(field.page_caption);
+  }
+  problem.reason = rejection->message;
+  problem.language = saved.language;
+  return problem;
 }
 
 }  // namespace acfee

@@ -36,6 +36,18 @@ struct SavedPlant {
 [[nodiscard]] std::variant<SavedPlant, Problem> read_saved_plant(const SavedPlantRequest& request,
                                                                  std::istream& in);
 
+// The names of the table's plants, each once, in the table's order, for a list to choose one
+// from; or why the table cannot be read, worded as read_saved_plant words it. A table without a
+// plant column has none.
+[[nodiscard]] std::variant<std::vector<std::string>, Problem> read_plant_names(
+    const std::string& file, const std::string& sheet, std::istream& in);
+
+// The field of `plant` (the saved plant's fields, with whatever was given in place of them) that
+// its page turns away, named by the table's row and column; nothing when every page accepts it.
+[[nodiscard]] std::optional<Problem> saved_row_rejected(const PlantRequest& plant,
+                                                        const SavedPlant& saved,
+                                                        const SavedPlantRequest& request);
+
 // The caption of the column with option name `name` ("power-price" is 电力单价).
 std::string column_caption_of(std::string_view name);
 

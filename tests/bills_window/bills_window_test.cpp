@@ -1,12 +1,14 @@
 // The bills window, offscreen: a month opened shows what acfee-calc bills from the same files,
-// a bad row is marked and listed, a save writes the command line's bytes, the notices are
-// written as PDF, a long month is cancelled with nothing shown, and a table that cannot be read
-// is reported in a message box.
+// a plant chosen by name in a plant table is the one acfee-calc --plant-table --plant takes (or
+// refused with its words), a bad row is marked and listed, a save writes the command line's bytes,
+// the notices are written as PDF, a long month is cancelled with nothing shown, and a table that
+// cannot be read is reported in a message box.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -68,6 +71,18 @@ std::string bytes_of(const QString& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A message's words apart from how it names `file`: the reason before it, what follows it.
+QStringList words_past(QString message, const QString& file) {
+  const qsizetype at = message.indexOf(file);
+  if (at < 0) return {message};
+  QString after = message.mid(at + file.size()).trimmed();
+  for (const QString& mark : {QStringLiteral("”"), QStringLiteral("："), QStringLiteral("中")}) {
+    if (after.startsWith(mark)) after.remove(0, mark.size());
+  }
+  const QString before = message.left(at);
+  return {before.left(before.lastIndexOf(QLatin1Char('\n')) + 1), after};
+}
+
 void append(const QString& file, const std::string& text) {
   std::ofstream(file.toStdString(), std::ios::binary | std::ios::app) << text;
 }
@@ -99,7 +114,9 @@ class BillsWindowTest : public QObject {
   void initTestCase();
   void init();
   void showsTheMonthAcfeeCalcBills();
+  void choosesAPlantAsAcfeeCalcDoes();
   void marksAndListsABadRow();
+  void wordsTheMonthInChinese();
   void typedFeesHaveNoCost();
   void writesTheNoticesAsPdf();
   void cancelsALongMonth();
@@ -169,6 +186,72 @@ void BillsWindowTest::showsTheMonthAcfeeCalcBills() {
   QVERIFY(window.plant_box->fees_in_force->text().contains(QStringLiteral("元/KWh")));
 }
 
+void BillsWindowTest::choosesAPlantAsAcfeeCalcDoes() {
+  // The template's header and its 示例, then plants that differ from it: fees typed over (which
+  // the table run leaves to the result page), another basis, a field its page turns away, a name
+  // on two rows.
+  const std::string plants = bytes_of(path("plants.csv"));
+  const std::string header = plants.substr(0, plants.find('\n') + 1);
+  const std::string row = plants.substr(header.size());
+  const auto renamed = [&](const std::string& name, const std::string& tail) {
+    std::string cells = row.substr(row.find(','));  // from the 冷却水泵输入总功率 on
+    cells = cells.substr(0, cells.rfind(",按能量取基本费"));
+    return name + cells + tail + "\n";
+  };
+  const QString table = path("saved plants.csv");
+  std::ofstream(table.toStdString(), std::ios::binary)
+      << header << row << renamed("一号楼", ",按能量取基本费,FP-68,4.2,3.3,2.4,0.95,15")
+      << renamed("二号楼", ",按面积取基本费,FP-68,4.2,3.3,2.4,,0.5")
+      << "三号楼,30,37,11,200,,24000,30,5000,300,3,10000,3000,2000,700,10000,70,按能量取基本费\n"
+      << renamed("四号楼", ",按能量取基本费,,,,,,") << renamed("四号楼", ",按能量取基本费,,,,,,");
+
+  struct Case {
+    const char* plant;
+    bool priced;            // else refused, with the command line's message
+    const char* fee_shown;  // a fee typed over, shown in force
+  };
+  qputenv("LC_ALL", "zh_CN.UTF-8");  // acfee-calc's own messages in the window's language
+  for (const Case& c :
+       {Case{"示例", true, ""}, Case{"一号楼", true, "0.95"}, Case{"二号楼", true, "0.5"},
+        Case{"三号楼", false, ""}, Case{"四号楼", false, ""}}) {
+    QFile::remove(path("window.csv"));
+    QFile::remove(path("calc.csv"));
+    const CalcRun calc = acfee_calc(
+        {"--bills", path("usage.csv").toStdString(), "--fan-coil-models",
+         path("models.csv").toStdString(), "--month", "2025-03", "--plant-table",
+         table.toStdString(), "--plant", c.plant, "--output", path("calc.csv").toStdString()});
+    BillsWindow window;
+    window.show();
+    window.month_box->setDate(QDate(2025, 3, 1));
+    window.open_plant_table(table);
+    QCOMPARE(window.plant_box->plant_names->count(), 5);  // each name once
+    window.plant_box->plant_names->setCurrentText(QString::fromUtf8(c.plant));
+    window.models_box->setText(path("models.csv"));
+    if (!c.priced) {
+      QVERIFY2(calc.status != 0 && calc.status != 2, c.plant);
+      const auto text = message_box_after([&] { window.open_usage(path("usage.csv")); });
+      QVERIFY2(text.has_value(), c.plant);
+      // The same words, the file named as each front names it.
+      QCOMPARE(words_past(*text, table), words_past(QString::fromStdString(calc.err), table));
+      QVERIFY(window.outcome() == nullptr);
+      continue;
+    }
+    QVERIFY2(calc.status == 2, calc.err.c_str());  // one bill not issued
+    QSignalSpy shown(&window, &BillsWindow::month_shown);
+    window.open_usage(path("usage.csv"));
+    QVERIFY(shown.wait(10000));
+    QVERIFY2(window.save_bills_to(path("window.csv")), c.plant);
+    QCOMPARE(bytes_of(path("window.csv")), bytes_of(path("calc.csv")));
+    for (const char* caption : {"收费总计", "本月成本（核算）"}) {
+      const QString figure = window.settlement_panel->figure_text(QString::fromUtf8(caption));
+      const std::string line = std::string(caption) + "：" + figure.toStdString() + " 元\n";
+      QVERIFY2(calc.out.find(line) != std::string::npos, line.c_str());
+    }
+    QVERIFY(window.plant_box->fees_in_force->text().contains(QString::fromUtf8(c.fee_shown)));
+  }
+  qunsetenv("LC_ALL");
+}
+
 void BillsWindowTest::marksAndListsABadRow() {
   BillsWindow window;
   open_worked_month(window);
@@ -191,6 +274,42 @@ void BillsWindowTest::marksAndListsABadRow() {
   window.not_issued_only->setChecked(false);
   window.user_filter->setText(QStringLiteral("1-10"));
   QCOMPARE(bills->rowCount(), 3);
+}
+
+void BillsWindowTest::wordsTheMonthInChinese() {
+  // The usage table of Chinese headings: its reasons, a table refused and a file not written are
+  // worded in Chinese, with no English word left in them.
+  const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
+  const auto chinese = [&](const QString& text) {
+    QString words = text;
+    // The file names are the test's own.
+    words.remove(QRegularExpression(QRegularExpression::escape(folder_.path()) + "/[a-z. ]*"));
+    return !words.isEmpty() && !words.contains(english);
+  };
+  BillsWindow window;
+  open_worked_month(window);
+  const QAbstractItemModel* bills = window.bills_view->model();
+  const int last = bills->rowCount() - 1;
+  QCOMPARE(bills->headerData(7, Qt::Horizontal).toString(), QStringLiteral("说明"));
+  for (const QString& text : {bills->index(last, 7).data().toString(),
+                              bills->index(last, 0).data(Qt::ToolTipRole).toString()}) {
+    QVERIFY2(chinese(text), qPrintable(text));
+  }
+  const QAbstractItemModel* problems = window.problems_view->model();
+  QCOMPARE(problems->headerData(1, Qt::Horizontal).toString(), QStringLiteral("行"));
+  QCOMPARE(problems->headerData(2, Qt::Horizontal).toString(), QStringLiteral("列"));
+  QCOMPARE(problems->index(0, 2).data().toString(), QStringLiteral("高档时间"));
+  for (const QString& text : {problems->index(0, 4).data().toString(),
+                              problems->index(0, 0).data(Qt::ToolTipRole).toString()}) {
+    QVERIFY2(chinese(text), qPrintable(text));
+  }
+
+  std::ofstream(path("headless.csv").toStdString(), std::ios::binary) << "";
+  const auto unread = message_box_after([&] { window.open_usage(path("headless.csv")); });
+  QVERIFY2(unread && chinese(*unread), unread ? qPrintable(*unread) : "headless.csv");
+  QDir(folder_.path()).mkdir(QStringLiteral("saved.csv"));  // a file that cannot be written
+  const auto unwritten = message_box_after([&] { window.save_bills_to(path("saved.csv")); });
+  QVERIFY2(unwritten && chinese(*unwritten), unwritten ? qPrintable(*unwritten) : "saved.csv");
 }
 
 void BillsWindowTest::typedFeesHaveNoCost() {
