@@ -13,33 +13,64 @@ namespace acfee {
 
 namespace {
 
-Problem file_problem(ProblemKind kind, const NamedFile& file, std::string reason = {}) {
+// The system's reason in Chinese, for the errors a clerk meets opening and making files; the
+// system's own words for any other.
+std::string chinese_system_reason(int error) {
+  switch (error) {
+    case ENOENT:
+      return "文件或文件夹不存在";
+    case EACCES:
+    case EPERM:
+      return "没有访问权限，或文件正被其他程序打开";
+    case EISDIR:
+      return "这是一个文件夹";
+    case ENOTDIR:
+      return "路径中的某一级不是文件夹";
+    case EROFS:
+      return "所在的磁盘只读";
+    case ENOSPC:
+      return "磁盘空间已满";
+    case ENAMETOOLONG:
+      return "文件名太长";
+    case EBUSY:
+      return "文件正被其他程序使用";
+    default:
+      return std::strerror(error);
+  }
+}
+
+// A problem with `file`, for the system's error number `error` (0: none known).
+Problem file_problem(ProblemKind kind, const NamedFile& file, int error = 0) {
   Problem problem{kind};
   problem.file = file.name;
   problem.role = file.role;
-  problem.reason = std::move(reason);
+  if (error != 0) {
+    problem.reason = std::strerror(error);
+    problem.reason_chinese = chinese_system_reason(error);
+  }
   return problem;
 }
 
-// Why a file cannot be made at `file` (beside it when the output is renamed into place), or "".
-std::string cannot_make(const std::string& file, OutputWay way) {
+// Why a file cannot be made at `file` (beside it when the output is renamed into place): the
+// system's error number, or 0.
+int cannot_make(const std::string& file, OutputWay way) {
   const std::filesystem::path path = path_from_utf8(file);
   if (way == OutputWay::at_its_name) {
     std::error_code ignored;
-    if (std::filesystem::exists(path, ignored)) return {};
+    if (std::filesystem::exists(path, ignored)) return 0;
     errno = 0;
     std::FILE* made = open_file(path, "wb");
-    if (made == nullptr) return std::strerror(errno);
+    if (made == nullptr) return errno != 0 ? errno : EIO;
     std::fclose(made);
     std::filesystem::remove(path, ignored);
-    return {};
+    return 0;
   }
   OutputFile probe(path);
   errno = 0;
   std::FILE* made = open_file(probe.temporary(), "wb");
-  if (made == nullptr) return std::strerror(errno);
+  if (made == nullptr) return errno != 0 ? errno : EIO;
   std::fclose(made);
-  return {};  // the probe's destructor removes it
+  return 0;  // the probe's destructor removes it
 }
 
 std::optional<Problem> check_output(std::span<const NamedFile> inputs, const NamedFile& output,
@@ -55,8 +86,8 @@ std::optional<Problem> check_output(std::span<const NamedFile> inputs, const Nam
     problem.other_role = input.role;
     return problem;
   }
-  if (std::string why = cannot_make(output.name, way); !why.empty()) {
-    return file_problem(ProblemKind::output_cannot_be_made, output, std::move(why));
+  if (const int error = cannot_make(output.name, way); error != 0) {
+    return file_problem(ProblemKind::output_cannot_be_made, output, error);
   }
   return std::nullopt;
 }
@@ -81,13 +112,12 @@ std::variant<std::ifstream, Problem> open_input(const NamedFile& input) {
   const std::filesystem::path path = path_from_utf8(input.name);
   std::error_code not_a_folder;
   if (std::filesystem::is_directory(path, not_a_folder)) {
-    return file_problem(ProblemKind::input_unreadable, input, std::strerror(EISDIR));
+    return file_problem(ProblemKind::input_unreadable, input, EISDIR);
   }
   errno = 0;
   std::ifstream stream(path, std::ios::binary);
   if (!stream.is_open()) {
-    return file_problem(ProblemKind::input_unreadable, input,
-                        errno != 0 ? std::strerror(errno) : "");
+    return file_problem(ProblemKind::input_unreadable, input, errno);
   }
   return stream;
 }

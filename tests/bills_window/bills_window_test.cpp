@@ -29,6 +29,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bills_window/bills_model.h"
@@ -307,6 +308,12 @@ void BillsWindowTest::wordsTheMonthInChinese() {
   std::ofstream(path("headless.csv").toStdString(), std::ios::binary) << "";
   const auto unread = message_box_after([&] { window.open_usage(path("headless.csv")); });
   QVERIFY2(unread && chinese(*unread), unread ? qPrintable(*unread) : "headless.csv");
+  // A file that is not there, and a folder given as a table: the system's reason in Chinese.
+  for (const char* name : {"missing.csv", "folder.csv"}) {
+    if (std::string_view(name) == "folder.csv") QDir(folder_.path()).mkdir(name);
+    const auto refused = message_box_after([&] { window.open_usage(path(name)); });
+    QVERIFY2(refused && chinese(*refused), refused ? qPrintable(*refused) : name);
+  }
   QDir(folder_.path()).mkdir(QStringLiteral("saved.csv"));  // a file that cannot be written
   const auto unwritten = message_box_after([&] { window.save_bills_to(path("saved.csv")); });
   QVERIFY2(unwritten && chinese(*unwritten), unwritten ? qPrintable(*unwritten) : "saved.csv");

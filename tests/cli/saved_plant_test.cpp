@@ -139,6 +139,9 @@ TEST(UserLanguage, IsChineseUnderAChineseLocale) {
        "{energy,按能量取基本费,能量,area,按面积取基本费,面积}\n"},
       {{"--bills", "u.csv", "--month", "2026-13"},
        "acfee-calc：--month \"2026-13\" 不是 YYYY-MM 形式的月份\n"},
+      // The system's reason too.
+      {{"--bills", "no-such-usage.csv", "--month", "2026-07"},
+       "acfee-calc：无法读取 no-such-usage.csv：文件或文件夹不存在\n"},
   };
   const testing::UserLocale chinese("zh_CN.UTF-8");
   for (const Case& c : cases) {
