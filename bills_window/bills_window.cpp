@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -159,8 +160,9 @@ BillsWindow::BillsWindow(QWidget* parent)
 
   // The files of the last month, never its figures.
   const QSettings settings;
-  usage_box->setText(settings.value(usage_key).toString());
-  models_box->setText(settings.value(models_key).toString());
+  // Files are shown as the system writes them (C:\…\usage.xlsx on Windows).
+  usage_box->setText(QDir::toNativeSeparators(settings.value(usage_key).toString()));
+  models_box->setText(QDir::toNativeSeparators(settings.value(models_key).toString()));
   set_running(false);
   show_outcome(nullptr);
   resize(1100, 760);
@@ -302,19 +304,19 @@ void BillsWindow::remember(const QString& key, const QString& file) {
 }
 
 void BillsWindow::open_files(const QStringList& files) {
-  if (!files.isEmpty()) usage_box->setText(files[0]);
-  if (files.size() > 1) models_box->setText(files[1]);
+  if (!files.isEmpty()) usage_box->setText(QDir::toNativeSeparators(files[0]));
+  if (files.size() > 1) models_box->setText(QDir::toNativeSeparators(files[1]));
   if (!files.isEmpty()) start_month();
 }
 
 void BillsWindow::open_usage(const QString& file) {
-  usage_box->setText(file);
+  usage_box->setText(QDir::toNativeSeparators(file));
   remember(usage_key, file);
   start_month();
 }
 
 void BillsWindow::open_models(const QString& file) {
-  models_box->setText(file);
+  models_box->setText(QDir::toNativeSeparators(file));
   remember(models_key, file);
   if (!usage_box->text().isEmpty()) start_month();
 }
@@ -533,7 +535,7 @@ void BillsWindow::dropEvent(QDropEvent* event) {
   } else if (files.size() == 1 && plant_box->isAncestorOf(target)) {
     open_plant_table(files[0]);
   } else {
-    if (files.size() > 1) models_box->setText(files[1]);
+    if (files.size() > 1) models_box->setText(QDir::toNativeSeparators(files[1]));
     open_usage(files[0]);
   }
 }

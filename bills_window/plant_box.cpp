@@ -1,6 +1,7 @@
 #include "bills_window/plant_box.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,7 +92,7 @@ void PlantBox::enable_for_choice() {
 }
 
 void PlantBox::show_table(const QString& file, const std::vector<std::string>& names) {
-  table_box->setText(file);
+  table_box->setText(QDir::toNativeSeparators(file));
   const QSignalBlocker quiet(plant_names);
   plant_names->clear();
   for (const std::string& name : names) plant_names->addItem(qt_text(name));
