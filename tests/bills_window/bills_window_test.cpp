@@ -72,8 +72,10 @@ std::string bytes_of(const QString& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A message's words apart from how it names `file`: the reason before it, what follows it.
-QStringList words_past(QString message, const QString& file) {
+// A message's words apart from how it names `file` (as given, or as the window shows files, with
+// the system's separators): the reason before it, what follows it.
+QStringList words_past(QString message, QString file) {
+  if (!message.contains(file)) file = QDir::toNativeSeparators(file);
   const qsizetype at = message.indexOf(file);
   if (at < 0) return {message};
   QString after = message.mid(at + file.size()).trimmed();
@@ -283,8 +285,10 @@ void BillsWindowTest::wordsTheMonthInChinese() {
   const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
   const auto chinese = [&](const QString& text) {
     QString words = text;
-    // The file names are the test's own.
-    words.remove(QRegularExpression(QRegularExpression::escape(folder_.path()) + "/[a-z. ]*"));
+    // The file names are the test's own, as given or as the window shows them.
+    for (const QString& folder : {folder_.path(), QDir::toNativeSeparators(folder_.path())}) {
+      words.remove(QRegularExpression(QRegularExpression::escape(folder) + "[/\\\\][a-z. ]*"));
+    }
     return !words.isEmpty() && !words.contains(english);
   };
   BillsWindow window;
