@@ -214,53 +214,77 @@ class WorksheetHandler final : public XmlHandler {
   bool has_formula_ = false;
 };
 
+// What the workbook's own parts say is wrong with it (its archive, its XML, its worksheet's
+// cells, a ZIP file of another kind), those layers word in English alone; the Chinese says the
+// file cannot be read as a workbook and quotes it.
+TableError unreadable_workbook(std::string english) {
+  std::string chinese = "该文件无法作为工作簿读取（" + english + "）";
+  return {std::move(english), std::move(chinese)};
+}
+
+// The sheets' names, quoted: "\"A\", \"B\"" and "“A”、“B”".
+TableError sheet_names(const std::vector<WorkbookSheet>& sheets) {
+  TableError names;
+  for (const WorkbookSheet& sheet : sheets) {
+    names.english += (names.english.empty() ? "" : ", ") + ("\"" + sheet.name + "\"");
+    names.chinese += (names.chinese.empty() ? "" : "、") + ("“" + sheet.name + "”");
+  }
+  return names;
+}
+
 // The sheet `name` asks for, or why there is none to read.
-std::variant<const WorkbookSheet*, std::string> chosen_sheet(const WorkbookParts& parts,
-                                                             std::string_view name) {
+std::variant<const WorkbookSheet*, TableError> chosen_sheet(const WorkbookParts& parts,
+                                                            std::string_view name) {
   const auto& sheets = parts.sheets;
   if (name.empty()) {
     const auto first = std::find_if(sheets.begin(), sheets.end(), [](const WorkbookSheet& s) {
       return s.kind == SheetKind::worksheet;
     });
-    if (first == sheets.end()) return std::string("the workbook has no worksheet");
+    if (first == sheets.end())
+      return TableError{"the workbook has no worksheet", "该工作簿没有工作表"};
     return &*first;
   }
+  const std::string sheet(name);
   const auto named = std::find_if(sheets.begin(), sheets.end(),
                                   [&](const WorkbookSheet& s) { return s.name == name; });
   if (named == sheets.end()) {
-    std::string names;
-    for (const WorkbookSheet& sheet : sheets) {
-      names += (names.empty() ? "" : ", ") + ("\"" + sheet.name + "\"");
-    }
-    return "the workbook has no sheet named \"" + std::string(name) + "\"" +
-           (names.empty() ? std::string() : "; its sheets are " + names);
+    const TableError names = sheet_names(sheets);
+    return TableError{
+        "the workbook has no sheet named \"" + sheet + "\"" +
+            (names.english.empty() ? std::string() : "; its sheets are " + names.english),
+        "该工作簿没有名为“" + sheet + "”的工作表" +
+            (names.chinese.empty() ? std::string() : "；它的工作表有" + names.chinese)};
   }
   if (named->kind != SheetKind::worksheet) {
-    return "the workbook's sheet \"" + std::string(name) + "\" is " +
-           (named->kind == SheetKind::chart ? "a chart" : "not a worksheet") +
-           ", not a table of cells";
+    const bool chart = named->kind == SheetKind::chart;
+    return TableError{"the workbook's sheet \"" + sheet + "\" is " +
+                          (chart ? "a chart" : "not a worksheet") + ", not a table of cells",
+                      "该工作簿的表“" + sheet + "”" + (chart ? "是图表" : "不是工作表") +
+                          "，不是由单元格组成的表"};
   }
   return &*named;
 }
 
 }  // namespace
 
-std::optional<std::string> read_xlsx_records(std::istream& workbook, std::string_view sheet,
-                                             const XlsxRecordHandler& record, bool check_first) {
+std::optional<TableError> read_xlsx_records(std::istream& workbook, std::string_view sheet,
+                                            const XlsxRecordHandler& record, bool check_first) {
   const auto archive = ZipArchive::open(workbook);
   if (!archive) {
-    return std::string("the workbook is damaged or cut short: its ZIP directory cannot be read");
+    return TableError{"the workbook is damaged or cut short: its ZIP directory cannot be read",
+                      "工作簿已损坏或不完整：无法读取其 ZIP 目录"};
   }
   auto parts = read_workbook_parts(*archive);
-  if (auto* error = std::get_if<std::string>(&parts)) return std::move(*error);
+  if (auto* error = std::get_if<std::string>(&parts)) return unreadable_workbook(std::move(*error));
   const auto chosen = chosen_sheet(std::get<WorkbookParts>(parts), sheet);
-  if (const auto* error = std::get_if<std::string>(&chosen)) return *error;
+  if (const auto* error = std::get_if<TableError>(&chosen)) return *error;
   const WorkbookSheet& worksheet = *std::get<const WorkbookSheet*>(chosen);
 
   SharedStrings strings;
   if (const std::string& part = std::get<WorkbookParts>(parts).shared_strings; !part.empty()) {
     auto read = read_shared_strings(*archive, part);
-    if (auto* error = std::get_if<std::string>(&read)) return std::move(*error);
+    if (auto* error = std::get_if<std::string>(&read))
+      return unreadable_workbook(std::move(*error));
     strings = std::move(std::get<SharedStrings>(read));
   }
   // The merged ranges follow the cells in the worksheet's text: a first pass finds them (and,
@@ -270,10 +294,13 @@ std::optional<std::string> read_xlsx_records(std::istream& workbook, std::string
         merged.feed(piece);
         return true;
       })) {
-    if (check_first) return error;
+    if (check_first) return unreadable_workbook(std::move(*error));
   }
   WorksheetHandler reading(strings, record, std::move(merged).ranges());
-  return read_xml_part(*archive, worksheet.part, reading);
+  if (auto error = read_xml_part(*archive, worksheet.part, reading)) {
+    return unreadable_workbook(std::move(*error));
+  }
+  return std::nullopt;
 }
 
 std::string unsaved_formula_message(const XlsxRecord& record, TableLanguage language) {
