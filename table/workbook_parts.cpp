@@ -75,18 +75,25 @@ std::variant<std::vector<Relationship>, std::string> read_relationships(const Zi
   return std::move(handler.relationships);
 }
 
+TableError not_xlsx() {
+  return {"a ZIP file but not an XLSX workbook", "是 ZIP 文件，但不是 XLSX 工作簿"};
+}
+
 // Why a ZIP file without a package's relationships is not a workbook.
-std::string not_a_package(const ZipArchive& archive) {
+TableError not_a_package(const ZipArchive& archive) {
   constexpr std::string_view ods = "application/vnd.oasis.opendocument.spreadsheet";
   const auto mimetype = archive.read_small("mimetype", 256);
   if (mimetype && mimetype->starts_with(ods)) {
-    return "an OpenDocument spreadsheet (.ods), which acfee-calc does not read; save it as .xlsx "
-           "or CSV";
+    return {
+        "an OpenDocument spreadsheet (.ods), which acfee-calc does not read; save it as .xlsx "
+        "or CSV",
+        "OpenDocument 电子表格（.ods），acfee-calc 不读取；请另存为 .xlsx 或 CSV"};
   }
   if (mimetype && mimetype->starts_with("application/vnd.oasis.opendocument")) {
-    return "an OpenDocument file, not a spreadsheet; save the table as .xlsx or CSV";
+    return {"an OpenDocument file, not a spreadsheet; save the table as .xlsx or CSV",
+            "OpenDocument 文件，不是电子表格；请将该表另存为 .xlsx 或 CSV"};
   }
-  return "a ZIP file but not an XLSX workbook";
+  return not_xlsx();
 }
 
 const Relationship* relationship_of_type(const std::vector<Relationship>& all,
@@ -133,29 +140,35 @@ std::string resolve_part(std::string_view source, std::string_view target) {
   return part;
 }
 
-std::variant<WorkbookParts, std::string> read_workbook_parts(const ZipArchive& archive) {
+TableError unreadable_workbook(std::string english) {
+  std::string chinese = "该文件无法作为工作簿读取（" + english + "）";
+  return {std::move(english), std::move(chinese)};
+}
+
+std::variant<WorkbookParts, TableError> read_workbook_parts(const ZipArchive& archive) {
   if (!archive.has("_rels/.rels")) return not_a_package(archive);
   auto package = read_relationships(archive, "_rels/.rels");
-  if (auto* error = std::get_if<std::string>(&package)) return std::move(*error);
+  if (auto* error = std::get_if<std::string>(&package)) return unreadable_workbook(*error);
   const Relationship* office_document =
       relationship_of_type(std::get<0>(package), "officeDocument");
-  if (office_document == nullptr) return std::string("a ZIP file but not an XLSX workbook");
+  if (office_document == nullptr) return not_xlsx();
   const std::string workbook_part = resolve_part("", office_document->target);
   if (workbook_part.ends_with(".bin")) {
-    return std::string(
-        "a binary workbook (.xlsb), which acfee-calc does not read; save it as "
-        ".xlsx or CSV");
+    return TableError{
+        "a binary workbook (.xlsb), which acfee-calc does not read; save it as .xlsx or CSV",
+        "二进制工作簿（.xlsb），acfee-calc 不读取；请另存为 .xlsx 或 CSV"};
   }
 
   WorkbookHandler workbook;
   if (auto error = read_xml_part(archive, workbook_part, workbook, max_index_part_size)) {
-    return *error;
+    return unreadable_workbook(*error);
   }
   if (workbook.root != "workbook") {
-    return "an Office file whose main part is a " + workbook.root + ", not a workbook";
+    return TableError{"an Office file whose main part is a " + workbook.root + ", not a workbook",
+                      "Office 文件，其主体部分是 " + workbook.root + "，不是工作簿"};
   }
   auto own = read_relationships(archive, relationships_part_of(workbook_part));
-  if (auto* error = std::get_if<std::string>(&own)) return std::move(*error);
+  if (auto* error = std::get_if<std::string>(&own)) return unreadable_workbook(*error);
   const std::vector<Relationship>& relationships = std::get<0>(own);
 
   WorkbookParts parts;

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "table/table_error.h"
 #include "table/zip_archive.h"
 
 namespace acfee {
@@ -25,8 +26,14 @@ struct WorkbookParts {
 };
 
 // The parts of the workbook in `archive`, or why it is not an XLSX workbook that can be read
-// (an OpenDocument spreadsheet, a binary .xlsb, a ZIP file of something else).
-std::variant<WorkbookParts, std::string> read_workbook_parts(const ZipArchive& archive);
+// (an OpenDocument spreadsheet, a binary .xlsb, a ZIP file of something else), in English and
+// Chinese.
+std::variant<WorkbookParts, TableError> read_workbook_parts(const ZipArchive& archive);
+
+// What the archive and XML layers find wrong with a workbook (a part damaged, not well-formed,
+// too large) they word in English alone: in Chinese the file cannot be read as a workbook, that
+// detail quoted.
+TableError unreadable_workbook(std::string english);
 
 // The part a relationship's `target` names, seen from the part `source` ("xl/workbook.xml" and
 // "worksheets/sheet1.xml" give "xl/worksheets/sheet1.xml"; "/xl/a.xml" is absolute).

@@ -214,14 +214,6 @@ class WorksheetHandler final : public XmlHandler {
   bool has_formula_ = false;
 };
 
-// What the workbook's own parts say is wrong with it (its archive, its XML, its worksheet's
-// cells, a ZIP file of another kind), those layers word in English alone; the Chinese says the
-// file cannot be read as a workbook and quotes it.
-TableError unreadable_workbook(std::string english) {
-  std::string chinese = "该文件无法作为工作簿读取（" + english + "）";
-  return {std::move(english), std::move(chinese)};
-}
-
 // The sheets' names, quoted: "\"A\", \"B\"" and "“A”、“B”".
 TableError sheet_names(const std::vector<WorkbookSheet>& sheets) {
   TableError names;
@@ -275,7 +267,7 @@ std::optional<TableError> read_xlsx_records(std::istream& workbook, std::string_
                       "工作簿已损坏或不完整：无法读取其 ZIP 目录"};
   }
   auto parts = read_workbook_parts(*archive);
-  if (auto* error = std::get_if<std::string>(&parts)) return unreadable_workbook(std::move(*error));
+  if (auto* error = std::get_if<TableError>(&parts)) return std::move(*error);
   const auto chosen = chosen_sheet(std::get<WorkbookParts>(parts), sheet);
   if (const auto* error = std::get_if<TableError>(&chosen)) return *error;
   const WorkbookSheet& worksheet = *std::get<const WorkbookSheet*>(chosen);

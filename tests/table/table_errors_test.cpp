@@ -17,6 +17,7 @@ namespace {
 using namespace std::string_literals;
 using testing::sheet_xml;
 using testing::workbook_of;
+using testing::zip_of;
 
 struct ErrorCase {
   std::string name;
@@ -82,6 +83,14 @@ std::vector<ErrorCase> error_cases() {
        "table.xlsx", "图表", "the workbook's sheet \"图表\" is a chart, not a table of cells",
        "该工作簿的表“图表”是图表，不是由单元格组成的表"},
   };
+  cases.push_back({"OpenDocument spreadsheet",
+                   zip_of({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet", true}}),
+                   "table.ods", "",
+                   "an OpenDocument spreadsheet (.ods), which acfee-calc does not read; save it as "
+                   ".xlsx or CSV",
+                   "OpenDocument 电子表格（.ods），acfee-calc 不读取；请另存为 .xlsx 或 CSV"});
+  cases.push_back({"ZIP file of something else", zip_of({{"readme.txt", "hello"}}), "table.zip", "",
+                   "a ZIP file but not an XLSX workbook", "是 ZIP 文件，但不是 XLSX 工作簿"});
   // A worksheet that is not well-formed XML: the Chinese quotes the XML reader's detail.
   const std::string bad_xml_english =
       "the workbook is damaged: its part xl/worksheets/sheet1.xml is not well-formed XML (line 1: "
