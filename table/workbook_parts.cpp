@@ -68,8 +68,8 @@ std::string relationships_part_of(std::string_view part) {
   return std::string(folder) + "_rels/" + std::string(file) + ".rels";
 }
 
-std::variant<std::vector<Relationship>, std::string> read_relationships(const ZipArchive& archive,
-                                                                        const std::string& part) {
+std::variant<std::vector<Relationship>, TableError> read_relationships(const ZipArchive& archive,
+                                                                       const std::string& part) {
   RelationshipsHandler handler;
   if (auto error = read_xml_part(archive, part, handler, max_index_part_size)) return *error;
   return std::move(handler.relationships);
@@ -140,15 +140,10 @@ std::string resolve_part(std::string_view source, std::string_view target) {
   return part;
 }
 
-TableError unreadable_workbook(std::string english) {
-  std::string chinese = "该文件无法作为工作簿读取（" + english + "）";
-  return {std::move(english), std::move(chinese)};
-}
-
 std::variant<WorkbookParts, TableError> read_workbook_parts(const ZipArchive& archive) {
   if (!archive.has("_rels/.rels")) return not_a_package(archive);
   auto package = read_relationships(archive, "_rels/.rels");
-  if (auto* error = std::get_if<std::string>(&package)) return unreadable_workbook(*error);
+  if (auto* error = std::get_if<TableError>(&package)) return std::move(*error);
   const Relationship* office_document =
       relationship_of_type(std::get<0>(package), "officeDocument");
   if (office_document == nullptr) return not_xlsx();
@@ -161,14 +156,14 @@ std::variant<WorkbookParts, TableError> read_workbook_parts(const ZipArchive& ar
 
   WorkbookHandler workbook;
   if (auto error = read_xml_part(archive, workbook_part, workbook, max_index_part_size)) {
-    return unreadable_workbook(*error);
+    return *error;
   }
   if (workbook.root != "workbook") {
     return TableError{"an Office file whose main part is a " + workbook.root + ", not a workbook",
                       "Office 文件，其主体部分是 " + workbook.root + "，不是工作簿"};
   }
   auto own = read_relationships(archive, relationships_part_of(workbook_part));
-  if (auto* error = std::get_if<std::string>(&own)) return unreadable_workbook(*error);
+  if (auto* error = std::get_if<TableError>(&own)) return std::move(*error);
   const std::vector<Relationship>& relationships = std::get<0>(own);
 
   WorkbookParts parts;

@@ -30,11 +30,6 @@ struct WorkbookParts {
 // Chinese.
 std::variant<WorkbookParts, TableError> read_workbook_parts(const ZipArchive& archive);
 
-// What the archive and XML layers find wrong with a workbook (a part damaged, not well-formed,
-// too large) they word in English alone: in Chinese the file cannot be read as a workbook, that
-// detail quoted.
-TableError unreadable_workbook(std::string english);
-
 // The part a relationship's `target` names, seen from the part `source` ("xl/workbook.xml" and
 // "worksheets/sheet1.xml" give "xl/worksheets/sheet1.xml"; "/xl/a.xml" is absolute).
 std::string resolve_part(std::string_view source, std::string_view target);

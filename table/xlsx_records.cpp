@@ -275,8 +275,7 @@ std::optional<TableError> read_xlsx_records(std::istream& workbook, std::string_
   SharedStrings strings;
   if (const std::string& part = std::get<WorkbookParts>(parts).shared_strings; !part.empty()) {
     auto read = read_shared_strings(*archive, part);
-    if (auto* error = std::get_if<std::string>(&read))
-      return unreadable_workbook(std::move(*error));
+    if (auto* error = std::get_if<TableError>(&read)) return std::move(*error);
     strings = std::move(std::get<SharedStrings>(read));
   }
   // The merged ranges follow the cells in the worksheet's text: a first pass finds them (and,
@@ -289,10 +288,7 @@ std::optional<TableError> read_xlsx_records(std::istream& workbook, std::string_
     if (check_first) return unreadable_workbook(std::move(*error));
   }
   WorksheetHandler reading(strings, record, std::move(merged).ranges());
-  if (auto error = read_xml_part(*archive, worksheet.part, reading)) {
-    return unreadable_workbook(std::move(*error));
-  }
-  return std::nullopt;
+  return read_xml_part(*archive, worksheet.part, reading);
 }
 
 std::string unsaved_formula_message(const XlsxRecord& record, TableLanguage language) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "table/table_error.h"
 #include "table/zip_archive.h"
 
 namespace acfee {
@@ -56,7 +57,7 @@ class XmlHandler {
 // Streams the part `part` of `archive` through `handler`. Returns why the part cannot be read
 // (damaged, not well-formed, a DOCTYPE, or the handler's own error), or nothing.
 // `limit` bounds the part's inflated size (see ZipArchive::read).
-std::optional<std::string> read_xml_part(const ZipArchive& archive, std::string_view part,
-                                         XmlHandler& handler, std::uint64_t limit = UINT64_MAX);
+std::optional<TableError> read_xml_part(const ZipArchive& archive, std::string_view part,
+                                        XmlHandler& handler, std::uint64_t limit = UINT64_MAX);
 
 }  // namespace acfee

@@ -91,13 +91,19 @@ std::vector<ErrorCase> error_cases() {
                    "OpenDocument 电子表格（.ods），acfee-calc 不读取；请另存为 .xlsx 或 CSV"});
   cases.push_back({"ZIP file of something else", zip_of({{"readme.txt", "hello"}}), "table.zip", "",
                    "a ZIP file but not an XLSX workbook", "是 ZIP 文件，但不是 XLSX 工作簿"});
-  // A worksheet that is not well-formed XML: the Chinese quotes the XML reader's detail.
-  const std::string bad_xml_english =
-      "the workbook is damaged: its part xl/worksheets/sheet1.xml is not well-formed XML (line 1: "
-      "no element found)";
   cases.push_back({"worksheet not well-formed", workbook_of({{"Sheet1", "<worksheet><sheetData>"}}),
-                   "table.xlsx", "", bad_xml_english,
-                   "该文件无法作为工作簿读取（" + bad_xml_english + "）"});
+                   "table.xlsx", "",
+                   "the workbook is damaged: its part xl/worksheets/sheet1.xml is not well-formed "
+                   "XML (line 1: no element found)",
+                   "工作簿已损坏：其部件 xl/worksheets/sheet1.xml 不是格式正确的 XML（第 1 行：no "
+                   "element found）"});
+  // What a worksheet's cells get wrong is the XML layer's detail, quoted in the Chinese.
+  const std::string rows_english = "the worksheet's row 1 comes after row 2";
+  cases.push_back(
+      {"worksheet's rows out of order",
+       workbook_of({{"Sheet1", sheet_xml(R"(<row r="2"><c r="A2"><v>1</v></c></row>)"
+                                         R"(<row r="1"><c r="A1"><v>1</v></c></row>)")}}),
+       "table.xlsx", "", rows_english, "该文件无法作为工作簿读取（" + rows_english + "）"});
 #if ACFEE_TESTS_HAVE_GB18030
   cases.push_back({"neither UTF-8 nor GB18030", "名称\n\xFF\xFF\n", "table.csv", "",
                    "line 2: bytes that are neither UTF-8 nor GB18030",
