@@ -285,7 +285,7 @@ std::optional<TableError> read_xlsx_records(std::istream& workbook, std::string_
         merged.feed(piece);
         return true;
       })) {
-    if (check_first) return unreadable_workbook(std::move(*error));
+    if (check_first) return error;
   }
   WorksheetHandler reading(strings, record, std::move(merged).ranges());
   return read_xml_part(*archive, worksheet.part, reading);

@@ -145,8 +145,7 @@ std::optional<TableError> read_xml_part(const ZipArchive& archive, std::string_v
             ": " + why + ")",
         "工作簿已损坏：其部件 " + name + " 不是格式正确的 XML（第 " + line + " 行：" + why + "）"};
   }
-  if (error) return unreadable_workbook(*error);
-  return std::nullopt;
+  return error;
 }
 
 }  // namespace acfee

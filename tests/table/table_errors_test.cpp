@@ -41,6 +41,14 @@ std::string compound_document(const std::string& name) {
   return bytes + std::string(2, '\0');
 }
 
+// A workbook whose package relationships, stored uncompressed, have a byte changed since their
+// checksum was taken.
+std::string changed_since_its_checksum() {
+  std::string bytes = zip_of({{"_rels/.rels", "<Relationships/>", true}});
+  bytes.replace(bytes.find("<Relationships/>"), 16, "<Relationshipz/>");
+  return bytes;
+}
+
 const std::string one_row = sheet_xml(R"(<row r="1"><c r="A1"><v>1</v></c></row>)");
 
 std::vector<ErrorCase> error_cases() {
@@ -91,6 +99,9 @@ std::vector<ErrorCase> error_cases() {
                    "OpenDocument 电子表格（.ods），acfee-calc 不读取；请另存为 .xlsx 或 CSV"});
   cases.push_back({"ZIP file of something else", zip_of({{"readme.txt", "hello"}}), "table.zip", "",
                    "a ZIP file but not an XLSX workbook", "是 ZIP 文件，但不是 XLSX 工作簿"});
+  cases.push_back({"part changed since its checksum", changed_since_its_checksum(), "table.xlsx",
+                   "", "the workbook is damaged: its part _rels/.rels fails its CRC check",
+                   "工作簿已损坏：其部件 _rels/.rels 未通过 CRC 校验"});
   cases.push_back({"worksheet not well-formed", workbook_of({{"Sheet1", "<worksheet><sheetData>"}}),
                    "table.xlsx", "",
                    "the workbook is damaged: its part xl/worksheets/sheet1.xml is not well-formed "
