@@ -4,7 +4,6 @@
 
 #include <ostream>
 #include <string>
-#include <utility>
 
 namespace acfee {
 
@@ -16,14 +15,6 @@ struct TableError {
   // NOLINTNEXTLINE(google-explicit-constructor)
   operator std::string() const { return english; }
 };
-
-// What a workbook's archive and XML layers find wrong with it (a part damaged, too large, its
-// cells out of order) they word in English alone: in Chinese the file cannot be read as a
-// workbook, that detail quoted.
-inline TableError unreadable_workbook(std::string english) {
-  std::string chinese = "该文件无法作为工作簿读取（" + english + "）";
-  return {std::move(english), std::move(chinese)};
-}
 
 inline std::ostream& operator<<(std::ostream& out, const TableError& error) {
   return out << error.english;

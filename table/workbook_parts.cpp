@@ -29,7 +29,8 @@ class RelationshipsHandler final : public XmlHandler {
   void start(XmlName name, const XmlAttributes& attributes) override {
     if (name.local != "Relationship") return;
     if (attributes.get("TargetMode") == std::optional<std::string_view>("External")) return;
-    if (relationships.size() == max_sheets) return fail("the workbook has too many relationships");
+    if (relationships.size() == max_sheets)
+      return fail({"the workbook has too many relationships", "该工作簿的关系过多"});
     relationships.push_back({std::string(attributes.get("Id").value_or("")),
                              type_name(attributes.get("Type").value_or("")),
                              std::string(attributes.get("Target").value_or(""))});
@@ -45,7 +46,8 @@ class WorkbookHandler final : public XmlHandler {
   void start(XmlName name, const XmlAttributes& attributes) override {
     if (root.empty()) root = name.local;
     if (name.local != "sheet") return;
-    if (sheets.size() == max_sheets) return fail("the workbook has too many sheets");
+    if (sheets.size() == max_sheets)
+      return fail({"the workbook has too many sheets", "该工作簿的表过多"});
     sheets.push_back({std::string(attributes.get("name").value_or("")),
                       std::string(attributes.get("id").value_or(""))});
   }

@@ -100,13 +100,16 @@ class WorksheetHandler final : public XmlHandler {
     if (const auto r = attributes.get("r")) {
       const auto given = whole_number(*r);
       if (!given || *given == 0 || *given > worksheet_rows) {
-        return fail("the worksheet has a row numbered \"" + std::string(*r) + "\"");
+        const std::string given_text(*r);
+        return fail({"the worksheet has a row numbered \"" + given_text + "\"",
+                     "工作表中有编号为“" + given_text + "”的行"});
       }
       number = *given;
     }
     if (number <= last_row_) {
-      return fail("the worksheet's row " + std::to_string(number) + " comes after row " +
-                  std::to_string(last_row_));
+      const std::string row = std::to_string(number), before = std::to_string(last_row_);
+      return fail({"the worksheet's row " + row + " comes after row " + before,
+                   "工作表的第 " + row + " 行排在第 " + before + " 行之后"});
     }
     in_row_ = true;
     row_ = last_row_ = number;
@@ -120,15 +123,23 @@ class WorksheetHandler final : public XmlHandler {
     std::size_t column = next_column_;
     if (const auto r = attributes.get("r")) {
       const auto given = column_of_reference(*r);
-      if (!given) return fail("the worksheet has a cell named \"" + std::string(*r) + "\"");
+      if (!given) {
+        const std::string name(*r);
+        return fail({"the worksheet has a cell named \"" + name + "\"",
+                     "工作表中有名为“" + name + "”的单元格"});
+      }
       column = *given;
     }
     if (column >= worksheet_columns) {
-      return fail("the worksheet's row " + std::to_string(row_) + " has a cell beyond XFD");
+      const std::string row = std::to_string(row_);
+      return fail({"the worksheet's row " + row + " has a cell beyond XFD",
+                   "工作表的第 " + row + " 行有超出 XFD 列的单元格"});
     }
     if (column < next_column_) {
-      return fail("the worksheet's cell " + column_letters(column) + std::to_string(row_) +
-                  " comes after cell " + column_letters(next_column_ - 1) + std::to_string(row_));
+      const std::string cell = column_letters(column) + std::to_string(row_);
+      const std::string before = column_letters(next_column_ - 1) + std::to_string(row_);
+      return fail({"the worksheet's cell " + cell + " comes after cell " + before,
+                   "工作表的单元格 " + cell + " 排在单元格 " + before + " 之后"});
     }
     in_cell_ = true;
     column_ = column;
@@ -163,8 +174,10 @@ class WorksheetHandler final : public XmlHandler {
         if (const auto index = whole_number(value_); index && *index < strings_.size()) {
           cell.append(strings_[*index]);
         } else {
-          fail("the worksheet's cell " + column_letters(column_) + std::to_string(row_) +
-               " refers to shared string \"" + value_ + "\", which the workbook lacks");
+          const std::string at = column_letters(column_) + std::to_string(row_);
+          fail({"the worksheet's cell " + at + " refers to shared string \"" + value_ +
+                    "\", which the workbook lacks",
+                "工作表的单元格 " + at + " 引用了共享字符串“" + value_ + "”，而工作簿中没有它"});
         }
         break;
       case CellType::inline_string:

@@ -128,7 +128,7 @@ std::optional<TableError> read_xml_part(const ZipArchive& archive, std::string_v
   };
   auto error = archive.read(
       part, [&](std::string_view piece) { return parse(piece, false); }, limit);
-  if (!handler.error().empty()) return unreadable_workbook(handler.error());
+  if (!handler.error().english.empty()) return handler.error();
   const std::string name(part);
   if (reading.doctype) {
     return TableError{"the workbook's part " + name +
@@ -137,7 +137,7 @@ std::optional<TableError> read_xml_part(const ZipArchive& archive, std::string_v
   }
   if (handler.halted()) return std::nullopt;
   if (!parsed || (!error && !parse({}, true))) {
-    if (!handler.error().empty()) return unreadable_workbook(handler.error());
+    if (!handler.error().english.empty()) return handler.error();
     const std::string line = std::to_string(XML_GetCurrentLineNumber(parser.get()));
     const std::string why = XML_ErrorString(XML_GetErrorCode(parser.get()));
     return TableError{

@@ -43,14 +43,15 @@ class XmlHandler {
   virtual void end(XmlName name) = 0;
   virtual void text(std::string_view text) = 0;
 
-  // Ends the reading: with an error that says why, or early without one (`stop`).
-  void fail(std::string why) { error_ = std::move(why); }
+  // Ends the reading: with an error that says why (in English and Chinese), or early without
+  // one (`stop`).
+  void fail(TableError why) { error_ = std::move(why); }
   void stop() { stopped_ = true; }
-  [[nodiscard]] bool halted() const { return stopped_ || !error_.empty(); }
-  [[nodiscard]] const std::string& error() const { return error_; }
+  [[nodiscard]] bool halted() const { return stopped_ || !error_.english.empty(); }
+  [[nodiscard]] const TableError& error() const { return error_; }
 
  private:
-  std::string error_;
+  TableError error_;
   bool stopped_ = false;
 };
 

@@ -108,13 +108,18 @@ std::vector<ErrorCase> error_cases() {
                    "XML (line 1: no element found)",
                    "工作簿已损坏：其部件 xl/worksheets/sheet1.xml 不是格式正确的 XML（第 1 行：no "
                    "element found）"});
-  // What a worksheet's cells get wrong is the XML layer's detail, quoted in the Chinese.
-  const std::string rows_english = "the worksheet's row 1 comes after row 2";
   cases.push_back(
       {"worksheet's rows out of order",
        workbook_of({{"Sheet1", sheet_xml(R"(<row r="2"><c r="A2"><v>1</v></c></row>)"
                                          R"(<row r="1"><c r="A1"><v>1</v></c></row>)")}}),
-       "table.xlsx", "", rows_english, "该文件无法作为工作簿读取（" + rows_english + "）"});
+       "table.xlsx", "", "the worksheet's row 1 comes after row 2",
+       "工作表的第 1 行排在第 2 行之后"});
+  cases.push_back(
+      {"worksheet's cell without its shared string",
+       workbook_of({{"Sheet1", sheet_xml(R"(<row r="1"><c r="B1" t="s"><v>7</v></c></row>)")}}),
+       "table.xlsx", "",
+       "the worksheet's cell B1 refers to shared string \"7\", which the workbook lacks",
+       "工作表的单元格 B1 引用了共享字符串“7”，而工作簿中没有它"});
 #if ACFEE_TESTS_HAVE_GB18030
   cases.push_back({"neither UTF-8 nor GB18030", "名称\n\xFF\xFF\n", "table.csv", "",
                    "line 2: bytes that are neither UTF-8 nor GB18030",
