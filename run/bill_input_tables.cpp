@@ -17,8 +17,7 @@ using CellsHandler = std::function<bool(std::size_t line, std::span<const std::s
 // Every record of the table, CSV or a workbook's first worksheet, with the line it stands on.
 // Both tables are read whole before anything is written, so a workbook found damaged half-way
 // leaves no output behind.
-std::optional<std::string> read_records(const BillTableSource& source,
-                                        const CellsHandler& handler) {
+std::optional<TableError> read_records(const BillTableSource& source, const CellsHandler& handler) {
   const TableSource table{source.stream, source.rewindable, source.name, {}, true};
   const auto error =
       read_table_records(table, [&](std::span<const std::string> cells, const RecordFault& fault,

@@ -15,13 +15,14 @@
 #include "bill/bill_table.h"
 #include "bill/price_list.h"
 #include "table/header_match.h"
+#include "table/table_error.h"
 
 namespace acfee {
 
 // Why a bills input table cannot be read: the reader's reason (with the table's name), or its
 // header's fault as data.
 struct BillTableFailure {
-  std::string reason;
+  TableError reason;  // in English and Chinese
   std::optional<HeaderFault> header;
 };
 

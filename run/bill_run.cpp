@@ -68,7 +68,8 @@ std::optional<Problem> check_bill_outputs(const BillsRequest& request) {
 }
 
 Problem unreadable(const std::string& file, FileRole role, BillTableFailure failure) {
-  Problem problem(ProblemKind::table_unreadable, std::move(failure.reason));
+  Problem problem(ProblemKind::table_unreadable, std::move(failure.reason.english));
+  problem.reason_chinese = std::move(failure.reason.chinese);
   problem.file = file;
   problem.role = role;
   if (failure.header) problem.language = failure.header->language;

@@ -102,7 +102,8 @@ std::variant<PlantTableScan, Problem> scan_plant_table(const SavedPlantRequest& 
   });
   if (error) {
     Problem problem = problem_in(shown, ProblemKind::table_unreadable);
-    problem.reason = *error;
+    problem.reason = error->english;
+    problem.reason_chinese = error->chinese;
     return problem;
   }
   if (header_problem) return std::move(*header_problem);

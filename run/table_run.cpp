@@ -111,11 +111,13 @@ TableOutcome price_rows(const TableSource& input, TableSink& sink, TableProgress
       });
   TableOutcome outcome;
   if (read_error) {
-    outcome.failure = table_problem(input.name, *read_error);
+    outcome.failure = table_problem(input.name, read_error->english);
+    outcome.failure->reason_chinese = read_error->chinese;
   } else if (!pricing.header_error().empty()) {
     outcome.failure = table_problem(input.name, pricing.header_error());
   } else if (!pricing.started()) {
     outcome.failure = table_problem(input.name, "the table has no header row");
+    outcome.failure->reason_chinese = "该表没有表头行";
   } else if (std::string error = sink.finish(); !error.empty()) {
     outcome.failure = not_written(std::move(error));
   } else {

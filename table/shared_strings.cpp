@@ -45,8 +45,8 @@ void RichTextCollector::finish(std::string& out) const {
   append_unescaped(raw_, out);
 }
 
-std::variant<SharedStrings, std::string> read_shared_strings(const ZipArchive& archive,
-                                                             std::string_view part) {
+std::variant<SharedStrings, TableError> read_shared_strings(const ZipArchive& archive,
+                                                            std::string_view part) {
   SharedStringsHandler handler;
   if (auto error = read_xml_part(archive, part, handler, max_shared_strings_size)) return *error;
   return std::move(handler.strings);

@@ -62,7 +62,7 @@ class RichTextCollector {
 };
 
 // The shared strings part `part` of `archive`, or why it cannot be read.
-std::variant<SharedStrings, std::string> read_shared_strings(const ZipArchive& archive,
-                                                             std::string_view part);
+std::variant<SharedStrings, TableError> read_shared_strings(const ZipArchive& archive,
+                                                            std::string_view part);
 
 }  // namespace acfee

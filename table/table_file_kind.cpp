@@ -24,7 +24,8 @@ std::string directory_name(std::string_view ascii) {
 
 struct Refusal {
   std::string stream;  // the stream that marks the kind of document
-  std::string_view message;
+  std::string_view english;
+  std::string_view chinese;
 };
 
 }  // namespace
@@ -41,17 +42,20 @@ TableFileKind table_file_kind(std::string_view first_bytes) {
 // names. So the names are looked for in its bytes rather than the directory read sector by
 // sector: no library Debian keeps reads compound documents without GLib, and a name found by
 // chance elsewhere only changes the advice.
-std::string compound_document_refusal(std::istream& in) {
+TableError refuse_compound_document(std::istream& in) {
   const std::array<Refusal, 3> refusals = {{
       {directory_name("EncryptedPackage"),
        "a password-protected workbook, which acfee-calc cannot open; save it again without a "
-       "password"},
+       "password",
+       "受密码保护的工作簿，acfee-calc 无法打开；请去掉密码后重新保存"},
       {directory_name("Workbook"),
        "an old binary Excel workbook (.xls), which acfee-calc does not read; save it as .xlsx "
-       "or CSV"},
+       "or CSV",
+       "旧的二进制 Excel 工作簿（.xls），acfee-calc 不读取；请另存为 .xlsx 或 CSV"},
       {directory_name("Book"),
        "an old binary Excel workbook (.xls), which acfee-calc does not read; save it as .xlsx "
-       "or CSV"},
+       "or CSV",
+       "旧的二进制 Excel 工作簿（.xls），acfee-calc 不读取；请另存为 .xlsx 或 CSV"},
   }};
   std::vector<bool> found(refusals.size(), false);
   constexpr std::size_t chunk = 64 * 1024;
@@ -67,10 +71,16 @@ std::string compound_document_refusal(std::istream& in) {
     if (window.size() > overlap) window.erase(0, window.size() - overlap);
   }
   for (std::size_t i = 0; i < refusals.size(); ++i) {
-    if (found[i]) return std::string(refusals[i].message);
+    if (found[i]) return {std::string(refusals[i].english), std::string(refusals[i].chinese)};
   }
-  return "an old Office document, not a workbook acfee-calc reads; save the table as .xlsx or "
-         "CSV";
+  return {
+      "an old Office document, not a workbook acfee-calc reads; save the table as .xlsx or "
+      "CSV",
+      "旧的 Office 文档，不是 acfee-calc 读取的工作簿；请将该表另存为 .xlsx 或 CSV"};
+}
+
+std::string compound_document_refusal(std::istream& in) {
+  return refuse_compound_document(in).english;
 }
 
 }  // namespace acfee

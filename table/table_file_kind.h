@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "table/table_error.h"
+
 namespace acfee {
 
 enum class TableFileKind { text, zip, compound_document };
@@ -18,7 +20,9 @@ inline constexpr std::size_t file_kind_sample_size = 8;
 TableFileKind table_file_kind(std::string_view first_bytes);
 
 // Why the compound document in `in` (read from where it stands to its end) cannot be read as a
-// table, with what to do about it.
+// table, with what to do about it, in English and Chinese.
+TableError refuse_compound_document(std::istream& in);
+// The same in English alone.
 std::string compound_document_refusal(std::istream& in);
 
 }  // namespace acfee

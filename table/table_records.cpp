@@ -16,8 +16,10 @@ namespace acfee {
 
 namespace {
 
-constexpr std::string_view sheet_of_csv =
-    "--table-sheet names a sheet of a workbook, but this table is CSV text";
+TableError sheet_of_csv() {
+  return {"--table-sheet names a sheet of a workbook, but this table is CSV text",
+          "--table-sheet 指的是工作簿中的工作表，但该表是 CSV 文本"};
+}
 
 // A name a workbook goes by; such a file that is not a ZIP archive is damaged, or something
 // else under a workbook's name, and reading it as CSV would only mislead.
@@ -27,8 +29,8 @@ bool has_workbook_name(std::string_view name) {
 }
 
 // Each record with the line it starts on, which the CSV reader counts as it goes.
-std::optional<std::string> read_csv_records(std::istream& in, bool rewindable,
-                                            const TableRecordHandler& record) {
+std::optional<TableError> read_csv_records(std::istream& in, bool rewindable,
+                                           const TableRecordHandler& record) {
   static const RecordFault whole;
   bool go_on = true;
   CsvRecords* reader = nullptr;
@@ -44,8 +46,8 @@ std::optional<std::string> read_csv_records(std::istream& in, bool rewindable,
   return error;
 }
 
-std::optional<std::string> read_workbook_records(std::istream& in, const TableSource& source,
-                                                 const TableRecordHandler& record) {
+std::optional<TableError> read_workbook_records(std::istream& in, const TableSource& source,
+                                                const TableRecordHandler& record) {
   return read_xlsx_records(
       in, source.sheet,
       [&](const XlsxRecord& row) {
@@ -61,8 +63,8 @@ std::optional<std::string> read_workbook_records(std::istream& in, const TableSo
 
 }  // namespace
 
-std::optional<std::string> read_table_records(const TableSource& source,
-                                              const TableRecordHandler& record) {
+std::optional<TableError> read_table_records(const TableSource& source,
+                                             const TableRecordHandler& record) {
   std::istream& in = source.stream;
   std::string first(file_kind_sample_size, '\0');
   in.read(first.data(), static_cast<std::streamsize>(first.size()));
@@ -72,21 +74,23 @@ std::optional<std::string> read_table_records(const TableSource& source,
   if (source.rewindable) {
     in.clear();
     in.seekg(0);
-    if (kind == TableFileKind::compound_document) return compound_document_refusal(in);
+    if (kind == TableFileKind::compound_document) return refuse_compound_document(in);
     if (kind == TableFileKind::zip) return read_workbook_records(in, source, record);
     if (has_workbook_name(source.name)) {
-      return std::string(
+      return TableError{
           "not a workbook, though named like one: its bytes are no ZIP archive "
-          "(the file is damaged, or a text under a workbook's name)");
+          "(the file is damaged, or a text under a workbook's name)",
+          "不是工作簿，尽管名称像工作簿：其内容不是 ZIP "
+          "压缩包（文件已损坏，或是用了工作簿名称的文本）"};
     }
-    if (!source.sheet.empty()) return std::string(sheet_of_csv);
+    if (!source.sheet.empty()) return sheet_of_csv();
     return read_csv_records(in, true, record);
   }
 
   // Standard input, read once: its first bytes go back in front of the rest.
   PrefixedInput rest(std::move(first), *in.rdbuf());
   std::istream whole(&rest);
-  if (kind == TableFileKind::compound_document) return compound_document_refusal(whole);
+  if (kind == TableFileKind::compound_document) return refuse_compound_document(whole);
   if (kind == TableFileKind::zip) {
     // A ZIP archive is read from its end (its directory), so the workbook is held in memory;
     // it never goes to a temporary file.
@@ -94,7 +98,7 @@ std::optional<std::string> read_table_records(const TableSource& source,
     std::istringstream workbook(std::move(bytes));
     return read_workbook_records(workbook, source, record);
   }
-  if (!source.sheet.empty()) return std::string(sheet_of_csv);
+  if (!source.sheet.empty()) return sheet_of_csv();
   return read_csv_records(whole, false, record);
 }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "table/table_error.h"
+
 namespace acfee {
 
 struct TableSource {
@@ -37,8 +39,8 @@ using TableRecordHandler = std::function<bool(std::span<const std::string> cells
                                               const RecordFault& fault, std::size_t line)>;
 
 // Hands every record of `source` to `record`. Returns why the table cannot be read (without
-// the file's name), or nothing.
-std::optional<std::string> read_table_records(const TableSource& source,
-                                              const TableRecordHandler& record);
+// the file's name, in English and Chinese), or nothing.
+std::optional<TableError> read_table_records(const TableSource& source,
+                                             const TableRecordHandler& record);
 
 }  // namespace acfee

@@ -32,22 +32,32 @@ std::size_t line_ends_in(std::string_view bytes) {
   return count;
 }
 
-std::string bad_bytes_message(std::size_t line) {
-  return "line " + std::to_string(line) + ": bytes that are neither UTF-8 nor GB18030";
+TableError bad_bytes_message(std::size_t line) {
+  return {"line " + std::to_string(line) + ": bytes that are neither UTF-8 nor GB18030",
+          "第 " + std::to_string(line) + " 行：有既不是 UTF-8 也不是 GB18030 的字节"};
 }
 
-std::string utf16_message() {
-  return "the table is UTF-16 text (what Excel saves as \"Unicode Text\"); save it as CSV UTF-8";
+TableError utf16_message() {
+  return {"the table is UTF-16 text (what Excel saves as \"Unicode Text\"); save it as CSV UTF-8",
+          "该表是 UTF-16 文本（Excel 存为“Unicode 文本”的格式）；请另存为“CSV UTF-8”"};
+}
+
+TableError unreadable() {
+  return {"the table cannot be read", "该表无法读取"};
 }
 
 // A table that is not UTF-8 where the system's iconv has no GB18030 (wine has none) is refused:
 // GBK in its place would turn some GB18030 text into other characters (0xA2E3, the euro sign,
 // into a private-use one) and accept bytes GB18030 rejects (0x80).
-std::optional<std::string> no_gb18030_converter(std::size_t not_utf8_line) {
+std::optional<TableError> no_gb18030_converter(std::size_t not_utf8_line) {
   if (Gb18030Decoder().available()) return std::nullopt;
-  return "line " + std::to_string(not_utf8_line) +
-         ": not UTF-8, and this system has no GB18030 converter to read it otherwise; save the "
-         "table as UTF-8";
+  const std::string line = std::to_string(not_utf8_line);
+  return TableError{"line " + line +
+                        ": not UTF-8, and this system has no GB18030 converter to read it "
+                        "otherwise; save the table as UTF-8",
+                    "第 " + line +
+                        " 行：不是 UTF-8，而本系统没有 GB18030 转换器，无法按其他编码读取；"
+                        "请将该表另存为 UTF-8"};
 }
 
 // Turns the table's bytes into UTF-8 piece by piece, drops a leading byte-order mark and keeps
@@ -115,7 +125,7 @@ std::string_view read_piece(std::istream& in, std::vector<char>& buffer) {
 }
 
 // Decides a whole rewindable stream: UTF-8 if every byte is, else GB18030 if every byte is.
-std::optional<std::string> decide_whole(std::istream& in, TableEncoding& encoding) {
+std::optional<TableError> decide_whole(std::istream& in, TableEncoding& encoding) {
   std::vector<char> buffer(chunk_size);
   // The line a decoder stops at, or 0 when it reads the whole stream.
   auto first_bad_line = [&](TableEncoding tried) -> std::size_t {
@@ -140,15 +150,15 @@ std::optional<std::string> decide_whole(std::istream& in, TableEncoding& encodin
       return bad_bytes_message(std::max(utf8_bad_line, gb_bad_line));
     }
   }
-  if (in.bad()) return std::string("the table cannot be read");
+  if (in.bad()) return unreadable();
   in.clear();
   in.seekg(0);
   return std::nullopt;
 }
 
 // A file already read whole and found to be UTF-8: only its byte-order mark to drop.
-std::optional<std::string> pass_through(std::istream& in,
-                                        const std::function<bool(std::string_view)>& consume) {
+std::optional<TableError> pass_through(std::istream& in,
+                                       const std::function<bool(std::string_view)>& consume) {
   std::vector<char> buffer(chunk_size);
   bool first = true;
   for (std::string_view piece; !(piece = read_piece(in, buffer)).empty();) {
@@ -156,14 +166,14 @@ std::optional<std::string> pass_through(std::istream& in,
     first = false;
     if (!piece.empty() && !consume(piece)) return std::nullopt;
   }
-  if (in.bad()) return std::string("the table cannot be read");
+  if (in.bad()) return unreadable();
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> read_table_text(std::istream& in, bool rewindable,
-                                           const std::function<bool(std::string_view)>& consume) {
+std::optional<TableError> read_table_text(std::istream& in, bool rewindable,
+                                          const std::function<bool(std::string_view)>& consume) {
   std::vector<char> buffer(chunk_size);
   std::string sample;
   TableEncoding encoding = TableEncoding::utf8;
@@ -211,7 +221,7 @@ std::optional<std::string> read_table_text(std::istream& in, bool rewindable,
     if (!pass_on(piece)) return bad_bytes_message(decoder.bad_line());
   }
   if (!go_on) return std::nullopt;
-  if (in.bad()) return std::string("the table cannot be read");
+  if (in.bad()) return unreadable();
   if (!decoder.complete()) return bad_bytes_message(decoder.bad_line());
   return std::nullopt;
 }

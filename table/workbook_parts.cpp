@@ -29,7 +29,8 @@ class RelationshipsHandler final : public XmlHandler {
   void start(XmlName name, const XmlAttributes& attributes) override {
     if (name.local != "Relationship") return;
     if (attributes.get("TargetMode") == std::optional<std::string_view>("External")) return;
-    if (relationships.size() == max_sheets) return fail("the workbook has too many relationships");
+    if (relationships.size() == max_sheets)
+      return fail({"the workbook has too many relationships", "该工作簿的关系过多"});
     relationships.push_back({std::string(attributes.get("Id").value_or("")),
                              type_name(attributes.get("Type").value_or("")),
                              std::string(attributes.get("Target").value_or(""))});
@@ -45,7 +46,8 @@ class WorkbookHandler final : public XmlHandler {
   void start(XmlName name, const XmlAttributes& attributes) override {
     if (root.empty()) root = name.local;
     if (name.local != "sheet") return;
-    if (sheets.size() == max_sheets) return fail("the workbook has too many sheets");
+    if (sheets.size() == max_sheets)
+      return fail({"the workbook has too many sheets", "该工作簿的表过多"});
     sheets.push_back({std::string(attributes.get("name").value_or("")),
                       std::string(attributes.get("id").value_or(""))});
   }
@@ -68,25 +70,32 @@ std::string relationships_part_of(std::string_view part) {
   return std::string(folder) + "_rels/" + std::string(file) + ".rels";
 }
 
-std::variant<std::vector<Relationship>, std::string> read_relationships(const ZipArchive& archive,
-                                                                        const std::string& part) {
+std::variant<std::vector<Relationship>, TableError> read_relationships(const ZipArchive& archive,
+                                                                       const std::string& part) {
   RelationshipsHandler handler;
   if (auto error = read_xml_part(archive, part, handler, max_index_part_size)) return *error;
   return std::move(handler.relationships);
 }
 
+TableError not_xlsx() {
+  return {"a ZIP file but not an XLSX workbook", "是 ZIP 文件，但不是 XLSX 工作簿"};
+}
+
 // Why a ZIP file without a package's relationships is not a workbook.
-std::string not_a_package(const ZipArchive& archive) {
+TableError not_a_package(const ZipArchive& archive) {
   constexpr std::string_view ods = "application/vnd.oasis.opendocument.spreadsheet";
   const auto mimetype = archive.read_small("mimetype", 256);
   if (mimetype && mimetype->starts_with(ods)) {
-    return "an OpenDocument spreadsheet (.ods), which acfee-calc does not read; save it as .xlsx "
-           "or CSV";
+    return {
+        "an OpenDocument spreadsheet (.ods), which acfee-calc does not read; save it as .xlsx "
+        "or CSV",
+        "OpenDocument 电子表格（.ods），acfee-calc 不读取；请另存为 .xlsx 或 CSV"};
   }
   if (mimetype && mimetype->starts_with("application/vnd.oasis.opendocument")) {
-    return "an OpenDocument file, not a spreadsheet; save the table as .xlsx or CSV";
+    return {"an OpenDocument file, not a spreadsheet; save the table as .xlsx or CSV",
+            "OpenDocument 文件，不是电子表格；请将该表另存为 .xlsx 或 CSV"};
   }
-  return "a ZIP file but not an XLSX workbook";
+  return not_xlsx();
 }
 
 const Relationship* relationship_of_type(const std::vector<Relationship>& all,
@@ -133,18 +142,18 @@ std::string resolve_part(std::string_view source, std::string_view target) {
   return part;
 }
 
-std::variant<WorkbookParts, std::string> read_workbook_parts(const ZipArchive& archive) {
+std::variant<WorkbookParts, TableError> read_workbook_parts(const ZipArchive& archive) {
   if (!archive.has("_rels/.rels")) return not_a_package(archive);
   auto package = read_relationships(archive, "_rels/.rels");
-  if (auto* error = std::get_if<std::string>(&package)) return std::move(*error);
+  if (auto* error = std::get_if<TableError>(&package)) return std::move(*error);
   const Relationship* office_document =
       relationship_of_type(std::get<0>(package), "officeDocument");
-  if (office_document == nullptr) return std::string("a ZIP file but not an XLSX workbook");
+  if (office_document == nullptr) return not_xlsx();
   const std::string workbook_part = resolve_part("", office_document->target);
   if (workbook_part.ends_with(".bin")) {
-    return std::string(
-        "a binary workbook (.xlsb), which acfee-calc does not read; save it as "
-        ".xlsx or CSV");
+    return TableError{
+        "a binary workbook (.xlsb), which acfee-calc does not read; save it as .xlsx or CSV",
+        "二进制工作簿（.xlsb），acfee-calc 不读取；请另存为 .xlsx 或 CSV"};
   }
 
   WorkbookHandler workbook;
@@ -152,10 +161,11 @@ std::variant<WorkbookParts, std::string> read_workbook_parts(const ZipArchive& a
     return *error;
   }
   if (workbook.root != "workbook") {
-    return "an Office file whose main part is a " + workbook.root + ", not a workbook";
+    return TableError{"an Office file whose main part is a " + workbook.root + ", not a workbook",
+                      "Office 文件，其主体部分是 " + workbook.root + "，不是工作簿"};
   }
   auto own = read_relationships(archive, relationships_part_of(workbook_part));
-  if (auto* error = std::get_if<std::string>(&own)) return std::move(*error);
+  if (auto* error = std::get_if<TableError>(&own)) return std::move(*error);
   const std::vector<Relationship>& relationships = std::get<0>(own);
 
   WorkbookParts parts;

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "table/table_error.h"
 #include "table/zip_archive.h"
 
 namespace acfee {
@@ -25,8 +26,9 @@ struct WorkbookParts {
 };
 
 // The parts of the workbook in `archive`, or why it is not an XLSX workbook that can be read
-// (an OpenDocument spreadsheet, a binary .xlsb, a ZIP file of something else).
-std::variant<WorkbookParts, std::string> read_workbook_parts(const ZipArchive& archive);
+// (an OpenDocument spreadsheet, a binary .xlsb, a ZIP file of something else), in English and
+// Chinese.
+std::variant<WorkbookParts, TableError> read_workbook_parts(const ZipArchive& archive);
 
 // The part a relationship's `target` names, seen from the part `source` ("xl/workbook.xml" and
 // "worksheets/sheet1.xml" give "xl/worksheets/sheet1.xml"; "/xl/a.xml" is absolute).

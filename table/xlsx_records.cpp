@@ -100,13 +100,16 @@ class WorksheetHandler final : public XmlHandler {
     if (const auto r = attributes.get("r")) {
       const auto given = whole_number(*r);
       if (!given || *given == 0 || *given > worksheet_rows) {
-        return fail("the worksheet has a row numbered \"" + std::string(*r) + "\"");
+        const std::string given_text(*r);
+        return fail({"the worksheet has a row numbered \"" + given_text + "\"",
+                     "工作表中有编号为“" + given_text + "”的行"});
       }
       number = *given;
     }
     if (number <= last_row_) {
-      return fail("the worksheet's row " + std::to_string(number) + " comes after row " +
-                  std::to_string(last_row_));
+      const std::string row = std::to_string(number), before = std::to_string(last_row_);
+      return fail({"the worksheet's row " + row + " comes after row " + before,
+                   "工作表的第 " + row + " 行排在第 " + before + " 行之后"});
     }
     in_row_ = true;
     row_ = last_row_ = number;
@@ -120,15 +123,23 @@ class WorksheetHandler final : public XmlHandler {
     std::size_t column = next_column_;
     if (const auto r = attributes.get("r")) {
       const auto given = column_of_reference(*r);
-      if (!given) return fail("the worksheet has a cell named \"" + std::string(*r) + "\"");
+      if (!given) {
+        const std::string name(*r);
+        return fail({"the worksheet has a cell named \"" + name + "\"",
+                     "工作表中有名为“" + name + "”的单元格"});
+      }
       column = *given;
     }
     if (column >= worksheet_columns) {
-      return fail("the worksheet's row " + std::to_string(row_) + " has a cell beyond XFD");
+      const std::string row = std::to_string(row_);
+      return fail({"the worksheet's row " + row + " has a cell beyond XFD",
+                   "工作表的第 " + row + " 行有超出 XFD 列的单元格"});
     }
     if (column < next_column_) {
-      return fail("the worksheet's cell " + column_letters(column) + std::to_string(row_) +
-                  " comes after cell " + column_letters(next_column_ - 1) + std::to_string(row_));
+      const std::string cell = column_letters(column) + std::to_string(row_);
+      const std::string before = column_letters(next_column_ - 1) + std::to_string(row_);
+      return fail({"the worksheet's cell " + cell + " comes after cell " + before,
+                   "工作表的单元格 " + cell + " 排在单元格 " + before + " 之后"});
     }
     in_cell_ = true;
     column_ = column;
@@ -163,8 +174,10 @@ class WorksheetHandler final : public XmlHandler {
         if (const auto index = whole_number(value_); index && *index < strings_.size()) {
           cell.append(strings_[*index]);
         } else {
-          fail("the worksheet's cell " + column_letters(column_) + std::to_string(row_) +
-               " refers to shared string \"" + value_ + "\", which the workbook lacks");
+          const std::string at = column_letters(column_) + std::to_string(row_);
+          fail({"the worksheet's cell " + at + " refers to shared string \"" + value_ +
+                    "\", which the workbook lacks",
+                "工作表的单元格 " + at + " 引用了共享字符串“" + value_ + "”，而工作簿中没有它"});
         }
         break;
       case CellType::inline_string:
@@ -214,53 +227,68 @@ class WorksheetHandler final : public XmlHandler {
   bool has_formula_ = false;
 };
 
+// The sheets' names, quoted: "\"A\", \"B\"" and "“A”、“B”".
+TableError sheet_names(const std::vector<WorkbookSheet>& sheets) {
+  TableError names;
+  for (const WorkbookSheet& sheet : sheets) {
+    names.english += (names.english.empty() ? "" : ", ") + ("\"" + sheet.name + "\"");
+    names.chinese += (names.chinese.empty() ? "" : "、") + ("“" + sheet.name + "”");
+  }
+  return names;
+}
+
 // The sheet `name` asks for, or why there is none to read.
-std::variant<const WorkbookSheet*, std::string> chosen_sheet(const WorkbookParts& parts,
-                                                             std::string_view name) {
+std::variant<const WorkbookSheet*, TableError> chosen_sheet(const WorkbookParts& parts,
+                                                            std::string_view name) {
   const auto& sheets = parts.sheets;
   if (name.empty()) {
     const auto first = std::find_if(sheets.begin(), sheets.end(), [](const WorkbookSheet& s) {
       return s.kind == SheetKind::worksheet;
     });
-    if (first == sheets.end()) return std::string("the workbook has no worksheet");
+    if (first == sheets.end())
+      return TableError{"the workbook has no worksheet", "该工作簿没有工作表"};
     return &*first;
   }
+  const std::string sheet(name);
   const auto named = std::find_if(sheets.begin(), sheets.end(),
                                   [&](const WorkbookSheet& s) { return s.name == name; });
   if (named == sheets.end()) {
-    std::string names;
-    for (const WorkbookSheet& sheet : sheets) {
-      names += (names.empty() ? "" : ", ") + ("\"" + sheet.name + "\"");
-    }
-    return "the workbook has no sheet named \"" + std::string(name) + "\"" +
-           (names.empty() ? std::string() : "; its sheets are " + names);
+    const TableError names = sheet_names(sheets);
+    return TableError{
+        "the workbook has no sheet named \"" + sheet + "\"" +
+            (names.english.empty() ? std::string() : "; its sheets are " + names.english),
+        "该工作簿没有名为“" + sheet + "”的工作表" +
+            (names.chinese.empty() ? std::string() : "；它的工作表有" + names.chinese)};
   }
   if (named->kind != SheetKind::worksheet) {
-    return "the workbook's sheet \"" + std::string(name) + "\" is " +
-           (named->kind == SheetKind::chart ? "a chart" : "not a worksheet") +
-           ", not a table of cells";
+    const bool chart = named->kind == SheetKind::chart;
+    return TableError{"the workbook's sheet \"" + sheet + "\" is " +
+                          (chart ? "a chart" : "not a worksheet") + ", not a table of cells",
+                      "该工作簿的表“" + sheet + "”" + (chart ? "是图表" : "不是工作表") +
+                          "，不是由单元格组成的表"};
   }
   return &*named;
 }
 
 }  // namespace
 
-std::optional<std::string> read_xlsx_records(std::istream& workbook, std::string_view sheet,
-                                             const XlsxRecordHandler& record, bool check_first) {
+std::optional<TableError> read_xlsx_records(std::istream& workbook, std::string_view sheet,
+                                            const XlsxRecordHandler& record, bool check_first) {
   const auto archive = ZipArchive::open(workbook);
   if (!archive) {
-    return std::string("the workbook is damaged or cut short: its ZIP directory cannot be read");
+    return TableError{"the workbook is damaged or cut short: its ZIP directory cannot be read",
+                      "工作簿已损坏或不完整：无法读取其 ZIP 目录"};
   }
   auto parts = read_workbook_parts(*archive);
-  if (auto* error = std::get_if<std::string>(&parts)) return std::move(*error);
+  if (auto* error = std::get_if<TableError>(&parts)) return std::move(*error);
   const auto chosen = chosen_sheet(std::get<WorkbookParts>(parts), sheet);
-  if (const auto* error = std::get_if<std::string>(&chosen)) return *error;
+  if (const auto* error = std::get_if<TableError>(&chosen)) return *error;
   const WorkbookSheet& worksheet = *std::get<const WorkbookSheet*>(chosen);
 
   SharedStrings strings;
   if (const std::string& part = std::get<WorkbookParts>(parts).shared_strings; !part.empty()) {
     auto read = read_shared_strings(*archive, part);
-    if (auto* error = std::get_if<std::string>(&read)) return std::move(*error);
+    if (auto* error = std::get_if<TableError>(&read)) return std::move(*error);
     strings = std::move(std::get<SharedStrings>(read));
   }
   // The merged ranges follow the cells in the worksheet's text: a first pass finds them (and,

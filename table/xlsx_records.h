@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "model/table_language.h"
+#include "table/table_error.h"
 
 namespace acfee {
 
@@ -35,12 +36,13 @@ using XlsxRecordHandler = std::function<bool(const XlsxRecord& record)>;
 
 // Reads the worksheet named `sheet` of the workbook in `workbook` (a seekable stream), or the
 // first worksheet in workbook order when `sheet` is empty, and hands each record to `record`.
-// Returns why the workbook cannot be read, or nothing. An error may come after some records
-// (a damaged archive is found at the end of the worksheet's entry), unless `check_first`: then
-// the entry is inflated and checked whole before `record` sees anything, which a caller
-// needs whose output cannot be taken back. The workbook's small parts are always read first.
-std::optional<std::string> read_xlsx_records(std::istream& workbook, std::string_view sheet,
-                                             const XlsxRecordHandler& record, bool check_first);
+// Returns why the workbook cannot be read (in English and Chinese), or nothing. An error may come
+// after some records (a damaged archive is found at the end of the worksheet's entry), unless
+// `check_first`: then the entry is inflated and checked whole before `record` sees anything, which
+// a caller needs whose output cannot be taken back. The workbook's small parts are always read
+// first.
+std::optional<TableError> read_xlsx_records(std::istream& workbook, std::string_view sheet,
+                                            const XlsxRecordHandler& record, bool check_first);
 
 // What a record's unsaved formulas mean for it: "cell C5 holds a formula without a saved value;
 // ...". Precondition: the record has some.

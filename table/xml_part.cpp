@@ -108,11 +108,11 @@ std::optional<std::string_view> XmlAttributes::get(std::string_view local) const
   return std::nullopt;
 }
 
-std::optional<std::string> read_xml_part(const ZipArchive& archive, std::string_view part,
-                                         XmlHandler& handler, std::uint64_t limit) {
+std::optional<TableError> read_xml_part(const ZipArchive& archive, std::string_view part,
+                                        XmlHandler& handler, std::uint64_t limit) {
   const std::unique_ptr<XML_ParserStruct, ParserFree> parser(
       XML_ParserCreateNS(nullptr, namespace_separator));
-  if (!parser) return std::string("out of memory for the XML parser");
+  if (!parser) return TableError{"out of memory for the XML parser", "XML 解析器内存不足"};
   Reading reading{parser.get(), handler, false, {}};
   XML_SetUserData(parser.get(), &reading);
   XML_SetElementHandler(parser.get(), on_start, on_end);
@@ -128,18 +128,22 @@ std::optional<std::string> read_xml_part(const ZipArchive& archive, std::string_
   };
   auto error = archive.read(
       part, [&](std::string_view piece) { return parse(piece, false); }, limit);
-  if (!handler.error().empty()) return handler.error();
+  if (!handler.error().english.empty()) return handler.error();
+  const std::string name(part);
   if (reading.doctype) {
-    return "the workbook's part " + std::string(part) +
-           " declares a document type, which no workbook does; refused";
+    return TableError{"the workbook's part " + name +
+                          " declares a document type, which no workbook does; refused",
+                      "工作簿的部件 " + name + " 声明了文档类型，而工作簿不会这样做；拒绝读取"};
   }
   if (handler.halted()) return std::nullopt;
   if (!parsed || (!error && !parse({}, true))) {
-    if (!handler.error().empty()) return handler.error();
-    return "the workbook is damaged: its part " + std::string(part) +
-           " is not well-formed XML (line " +
-           std::to_string(XML_GetCurrentLineNumber(parser.get())) + ": " +
-           XML_ErrorString(XML_GetErrorCode(parser.get())) + ")";
+    if (!handler.error().english.empty()) return handler.error();
+    const std::string line = std::to_string(XML_GetCurrentLineNumber(parser.get()));
+    const std::string why = XML_ErrorString(XML_GetErrorCode(parser.get()));
+    return TableError{
+        "the workbook is damaged: its part " + name + " is not well-formed XML (line " + line +
+            ": " + why + ")",
+        "工作簿已损坏：其部件 " + name + " 不是格式正确的 XML（第 " + line + " 行：" + why + "）"};
   }
   return error;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "table/table_error.h"
 #include "table/zip_archive.h"
 
 namespace acfee {
@@ -42,21 +43,22 @@ class XmlHandler {
   virtual void end(XmlName name) = 0;
   virtual void text(std::string_view text) = 0;
 
-  // Ends the reading: with an error that says why, or early without one (`stop`).
-  void fail(std::string why) { error_ = std::move(why); }
+  // Ends the reading: with an error that says why (in English and Chinese), or early without
+  // one (`stop`).
+  void fail(TableError why) { error_ = std::move(why); }
   void stop() { stopped_ = true; }
-  [[nodiscard]] bool halted() const { return stopped_ || !error_.empty(); }
-  [[nodiscard]] const std::string& error() const { return error_; }
+  [[nodiscard]] bool halted() const { return stopped_ || !error_.english.empty(); }
+  [[nodiscard]] const TableError& error() const { return error_; }
 
  private:
-  std::string error_;
+  TableError error_;
   bool stopped_ = false;
 };
 
 // Streams the part `part` of `archive` through `handler`. Returns why the part cannot be read
 // (damaged, not well-formed, a DOCTYPE, or the handler's own error), or nothing.
 // `limit` bounds the part's inflated size (see ZipArchive::read).
-std::optional<std::string> read_xml_part(const ZipArchive& archive, std::string_view part,
-                                         XmlHandler& handler, std::uint64_t limit = UINT64_MAX);
+std::optional<TableError> read_xml_part(const ZipArchive& archive, std::string_view part,
+                                        XmlHandler& handler, std::uint64_t limit = UINT64_MAX);
 
 }  // namespace acfee

@@ -70,8 +70,11 @@ int ZCALLBACK stream_error(voidpf, voidpf stream) {
 constexpr uLong encrypted_flag = 1;
 constexpr uLong stored_method = 0;
 
-std::string damaged(std::string_view name, std::string_view how) {
-  return "the workbook is damaged: its part " + std::string(name) + " " + std::string(how);
+// The workbook's part `name` damaged: `how` in English and Chinese.
+TableError damaged(std::string_view name, const TableError& how) {
+  const std::string part(name);
+  return {"the workbook is damaged: its part " + part + " " + how.english,
+          "工作簿已损坏：其部件 " + part + " " + how.chinese};
 }
 
 }  // namespace
@@ -109,30 +112,38 @@ bool ZipArchive::has(std::string_view name) const {
   return unzLocateFile(handle_->file, std::string(name).c_str(), any_case) == UNZ_OK;
 }
 
-std::optional<std::string> ZipArchive::read(std::string_view name, const Consumer& consume,
-                                            std::uint64_t limit) const {
+std::optional<TableError> ZipArchive::read(std::string_view name, const Consumer& consume,
+                                           std::uint64_t limit) const {
   unzFile file = handle_->file;
-  if (!has(name)) return "the workbook has no part " + std::string(name);
+  const std::string part(name);
+  if (!has(name)) return TableError{"the workbook has no part " + part, "工作簿缺少部件 " + part};
   unz_file_info64 info{};
   if (unzGetCurrentFileInfo64(file, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
-    return damaged(name, "has no readable entry in the archive's directory");
+    return damaged(
+        name, {"has no readable entry in the archive's directory", "在压缩包目录中没有可读的条目"});
   }
-  if ((info.flag & encrypted_flag) != 0)
-    return "the workbook's part " + std::string(name) + " is encrypted";
+  if ((info.flag & encrypted_flag) != 0) {
+    return TableError{"the workbook's part " + part + " is encrypted",
+                      "工作簿的部件 " + part + " 已加密"};
+  }
   if (info.compression_method != stored_method && info.compression_method != Z_DEFLATED) {
-    return "the workbook's part " + std::string(name) +
-           " is compressed by a method other than deflate (" +
-           std::to_string(info.compression_method) + ")";
+    const std::string method = std::to_string(info.compression_method);
+    return TableError{"the workbook's part " + part +
+                          " is compressed by a method other than deflate (" + method + ")",
+                      "工作簿的部件 " + part + " 以 deflate 以外的方法压缩（" + method + "）"};
   }
   const std::uint64_t size = info.uncompressed_size;
   const bool beyond_ratio =
       size > bound_.min_bounded_size && size / bound_.max_inflation > info.compressed_size;
   if (size > std::min(limit, bound_.max_entry_size) || beyond_ratio) {
-    return "the workbook's part " + std::string(name) + " would inflate from " +
-           std::to_string(info.compressed_size) + " to " + std::to_string(size) +
-           " bytes, more than a workbook's part may; refused as a ZIP bomb";
+    const std::string from = std::to_string(info.compressed_size);
+    const std::string to = std::to_string(size);
+    return TableError{"the workbook's part " + part + " would inflate from " + from + " to " + to +
+                          " bytes, more than a workbook's part may; refused as a ZIP bomb",
+                      "工作簿的部件 " + part + " 解压后将从 " + from + " 字节变为 " + to +
+                          " 字节，超出工作簿部件的上限；作为 ZIP 炸弹拒绝读取"};
   }
-  if (unzOpenCurrentFile(file) != UNZ_OK) return damaged(name, "cannot be opened");
+  if (unzOpenCurrentFile(file) != UNZ_OK) return damaged(name, {"cannot be opened", "无法打开"});
   // minizip never inflates past the size the directory gives, so that size is the bound
   // checked above; a stream that ends short of it fails the size check below.
   std::vector<char> buffer(64 * 1024);
@@ -141,7 +152,8 @@ std::optional<std::string> ZipArchive::read(std::string_view name, const Consume
     const int count = unzReadCurrentFile(file, buffer.data(), static_cast<unsigned>(buffer.size()));
     if (count < 0) {
       unzCloseCurrentFile(file);
-      return damaged(name, "does not inflate (" + std::to_string(count) + ")");
+      const std::string code = std::to_string(count);
+      return damaged(name, {"does not inflate (" + code + ")", "无法解压（" + code + "）"});
     }
     if (count == 0) break;
     total += static_cast<std::uint64_t>(count);
@@ -152,11 +164,13 @@ std::optional<std::string> ZipArchive::read(std::string_view name, const Consume
   }
   const int closed = unzCloseCurrentFile(file);
   if (total != size) {
-    return damaged(
-        name, "ends after " + std::to_string(total) + " of its " + std::to_string(size) + " bytes");
+    const std::string read = std::to_string(total);
+    const std::string whole = std::to_string(size);
+    return damaged(name, {"ends after " + read + " of its " + whole + " bytes",
+                          "只有 " + read + " 字节，不足应有的 " + whole + " 字节"});
   }
-  if (closed == UNZ_CRCERROR) return damaged(name, "fails its CRC check");
-  if (closed != UNZ_OK) return damaged(name, "cannot be read to its end");
+  if (closed == UNZ_CRCERROR) return damaged(name, {"fails its CRC check", "未通过 CRC 校验"});
+  if (closed != UNZ_OK) return damaged(name, {"cannot be read to its end", "无法读到末尾"});
   return std::nullopt;
 }
 

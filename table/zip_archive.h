@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "table/table_error.h"
+
 namespace acfee {
 
 // How far an entry may inflate: never past max_entry_size, and past min_bounded_size only
@@ -40,10 +42,11 @@ class ZipArchive {
   // parts are named).
   [[nodiscard]] bool has(std::string_view name) const;
   // Hands the inflated bytes of entry `name` to `consume` in pieces; `consume` returns false to
-  // stop early (then nothing is checked). Returns why the entry cannot be read, or nothing.
-  // `limit` lowers the bound's max_entry_size for a part that is held in memory.
-  std::optional<std::string> read(std::string_view name, const Consumer& consume,
-                                  std::uint64_t limit = UINT64_MAX) const;
+  // stop early (then nothing is checked). Returns why the entry cannot be read (in English and
+  // Chinese), or nothing. `limit` lowers the bound's max_entry_size for a part that is held in
+  // memory.
+  std::optional<TableError> read(std::string_view name, const Consumer& consume,
+                                 std::uint64_t limit = UINT64_MAX) const;
   // The whole entry, at most `limit` bytes of it; nothing when it cannot be read or is larger.
   [[nodiscard]] std::optional<std::string> read_small(std::string_view name,
                                                       std::size_t limit) const;

@@ -318,6 +318,12 @@ void BillsWindowTest::wordsTheMonthInChinese() {
     const auto refused = message_box_after([&] { window.open_usage(path(name)); });
     QVERIFY2(refused && chinese(*refused), refused ? qPrintable(*refused) : name);
   }
+  // A table the reader cannot take: its reason too, not the English beside the Chinese caption.
+  std::ofstream(path("bytes.csv").toStdString(), std::ios::binary) << "用户\n\xFF\xFF\n";
+  const auto bytes = message_box_after([&] { window.open_usage(path("bytes.csv")); });
+  QVERIFY2(
+      bytes && bytes->contains(QStringLiteral("第 2 行：有既不是 UTF-8 也不是 GB18030 的字节")),
+      bytes ? qPrintable(*bytes) : "bytes.csv");
   QDir(folder_.path()).mkdir(QStringLiteral("saved.csv"));  // a file that cannot be written
   const auto unwritten = message_box_after([&] { window.save_bills_to(path("saved.csv")); });
   QVERIFY2(unwritten && chinese(*unwritten), unwritten ? qPrintable(*unwritten) : "saved.csv");

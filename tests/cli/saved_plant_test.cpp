@@ -204,3 +204,44 @@ TEST_F(LockFiles, BesideAnInputDrawANote) {
 
 }  // namespace
 }  // namespace acfee
+
+namespace acfee {
+namespace {
+
+// A table file the readers cannot take, as a Chinese user of acfee-calc reads why: a plant
+// table priced, a plant taken from a table, a usage table.
+class UnreadableTables : public testing::ScratchFolder {
+ protected:
+  UnreadableTables() : ScratchFolder("acfee-unreadable-") {}
+};
+
+TEST_F(UnreadableTables, AreRefusedInChineseUnderAChineseLocale) {
+  write("bytes.csv", "名称\n\xFF\xFF\n");
+  write("text.xlsx", "名称\n金茂\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const std::string bytes = "：第 2 行：有既不是 UTF-8 也不是 GB18030 的字节\n";
+  const Case cases[] = {
+      {{"--table", path("bytes.csv")}, "acfee-calc：" + path("bytes.csv") + bytes},
+      {{"--table", path("bytes.csv"), "--table-sheet", "Sheet1"},
+       "acfee-calc：" + path("bytes.csv") +
+           "：--table-sheet 指的是工作簿中的工作表，但该表是 CSV 文本\n"},
+      {Plant::worked_example().args({"--bills", path("bytes.csv"), "--month", "2026-07"}),
+       "acfee-calc：" + path("bytes.csv") + bytes},
+      {{"--plant-table", path("text.xlsx"), "--plant", "金茂", "--sheet", path("sheet.html")},
+       "acfee-calc：" + path("text.xlsx") +
+           "：不是工作簿，尽管名称像工作簿：其内容不是 ZIP 压缩包（文件已损坏，或是用了工作簿名称"
+           "的文本）\n"},
+  };
+  const testing::UserLocale chinese("zh_CN.UTF-8");
+  for (const Case& c : cases) {
+    const auto result = run(c.args);
+    EXPECT_EQ(result.status, 1) << c.args.front();
+    EXPECT_EQ(result.err, c.err);
+  }
+}
+
+}  // namespace
+}  // namespace acfee
