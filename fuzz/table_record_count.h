@@ -75,7 +75,7 @@ inline std::size_t records_after_header(std::string_view bytes) {
   }));
   CsvRecords reader([](std::span<const std::string>) {});
   reader.feed(text);
-  reader.finish();
+  (void)reader.finish();  // only its delimiter is wanted here
   return records_in(text, reader.delimiter()) - 1;
 }
 

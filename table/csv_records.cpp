@@ -73,14 +73,19 @@ std::optional<std::string_view> CsvRecords::first_filled_line() {
   }
 }
 
-void CsvRecords::finish() {
+std::optional<std::size_t> CsvRecords::finish() {
   if (!delimiter_known_) {
     delimiter_ = delimiter_of_header(first_line_);
     csv_set_delim(parser_.get(), static_cast<unsigned char>(delimiter_));
     delimiter_known_ = true;
     parse(first_line_);
   }
-  csv_fini(parser_.get(), on_quoted_cell, on_record, this);
+  // Strict at the end only: csv_fini then refuses a quoted cell with no closing quote instead of
+  // handing it on, while the text before was read as leniently as ever.
+  csv_set_opts(parser_.get(), static_cast<unsigned char>(csv_get_opts(parser_.get()) | CSV_STRICT |
+                                                         CSV_STRICT_FINI));
+  if (csv_fini(parser_.get(), on_quoted_cell, on_record, this) != 0) return line_;
+  return std::nullopt;
 }
 
 void CsvRecords::parse(std::string_view text) {

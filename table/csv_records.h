@@ -32,8 +32,10 @@ class CsvRecords {
 
   // Hands every record completed by `text` to the handler.
   void feed(std::string_view text);
-  // Ends the text: a last record without a line end is handed on too.
-  void finish();
+  // Ends the text: a last record without a line end is handed on too. When a quoted cell is
+  // still open at the end (a quote never closed, so the rest of the text ran into that one cell),
+  // nothing more is handed on and the line its record starts on is returned.
+  [[nodiscard]] std::optional<std::size_t> finish();
 
   // While the handler runs: the line of the text on which its record starts, counted from 1.
   // LF, CRLF and CR each end a line, and so does a line break inside a quoted cell.

@@ -42,8 +42,17 @@ std::optional<TableError> read_csv_records(std::istream& in, bool rewindable,
     records.feed(text);
     return go_on;
   });
-  if (!error && go_on) records.finish();
-  return error;
+  if (error || !go_on) return error;
+  if (const auto open = records.finish()) {
+    const std::string line = std::to_string(*open);
+    return TableError{"line " + line +
+                          ": a quote opened there is never closed, so every line after it would "
+                          "run into one cell; close the quote or remove it",
+                      "第 " + line +
+                          " 行：此行的引号没有闭合，其后各行都会并入一个单元格；"
+                          "请补上或删去这个引号"};
+  }
+  return std::nullopt;
 }
 
 std::optional<TableError> read_workbook_records(std::istream& in, const TableSource& source,

@@ -85,7 +85,7 @@ Table parse_csv(std::string text) {
     }
   });
   records.feed(text);
-  records.finish();
+  EXPECT_FALSE(records.finish());
   return table;
 }
 

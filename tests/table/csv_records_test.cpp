@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ Records records_of(const std::string& text, std::size_t piece_size) {
   for (std::size_t at = 0; at < text.size(); at += piece_size) {
     csv.feed(std::string_view(text).substr(at, piece_size));
   }
-  csv.finish();
+  EXPECT_FALSE(csv.finish()) << text;
   return records;
 }
 
@@ -57,7 +58,7 @@ std::vector<std::pair<std::string, std::size_t>> lines_of(const std::string& tex
   for (std::size_t at = 0; at < text.size(); at += piece_size) {
     csv.feed(std::string_view(text).substr(at, piece_size));
   }
-  csv.finish();
+  EXPECT_FALSE(csv.finish()) << text;
   return lines;
 }
 
@@ -118,9 +119,39 @@ TEST(CsvRecords, TheHeaderLineDecidesTheDelimiter) {
       for (std::size_t at = 0; at < text.size(); at += piece) {
         csv.feed(std::string_view(text).substr(at, piece));
       }
-      csv.finish();
+      EXPECT_FALSE(csv.finish()) << text;
       EXPECT_EQ(csv.delimiter(), delimiter) << text;
       EXPECT_EQ(read, records) << text << ", pieces of " << piece;
+    }
+  }
+}
+
+// A quote never closed runs every line after it into one cell: the end of the text says so, with
+// the line its record starts on, and hands that record on no more. A quote closed at the very
+// end, with no line end after it, is a record like any other.
+TEST(CsvRecords, AQuoteLeftOpenAtTheEndIsReported) {
+  const struct {
+    std::string text;
+    std::optional<std::size_t> open_line;
+    Records records;
+  } cases[] = {
+      {"u,n\nA,\"open\nB,2\nC,3\n", 2, {{"u", "n"}}},
+      {"u,n\nA,\"ab\"c\nB,2\n", 2, {{"u", "n"}}},  // a stray quote after the closing one
+      {"u,n\nA,1\nB,\"", 3, {{"u", "n"}, {"A", "1"}}},
+      {"u,n\nA,\"closed\"", std::nullopt, {{"u", "n"}, {"A", "closed"}}},
+      {"u,n\nA,\"two\nlines\"\nB,2", std::nullopt, {{"u", "n"}, {"A", "two\nlines"}, {"B", "2"}}},
+  };
+  for (const auto& c : cases) {
+    for (const std::size_t piece : {std::size_t{1}, c.text.size()}) {
+      Records read;
+      CsvRecords csv([&](std::span<const std::string> cells) {
+        read.emplace_back(cells.begin(), cells.end());
+      });
+      for (std::size_t at = 0; at < c.text.size(); at += piece) {
+        csv.feed(std::string_view(c.text).substr(at, piece));
+      }
+      EXPECT_EQ(csv.finish(), c.open_line) << c.text;
+      EXPECT_EQ(read, c.records) << c.text << ", pieces of " << piece;
     }
   }
 }

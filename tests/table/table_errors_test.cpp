@@ -120,6 +120,12 @@ std::vector<ErrorCase> error_cases() {
        "table.xlsx", "",
        "the worksheet's cell B1 refers to shared string \"7\", which the workbook lacks",
        "工作表的单元格 B1 引用了共享字符串“7”，而工作簿中没有它"});
+  // A quote never closed would run the lines after it into one cell, and lose them as rows.
+  cases.push_back(
+      {"quote never closed", "名称,电力单价\n一号楼,\"0.8\n二号楼,0.9\n", "table.csv", "",
+       "line 2: a quote opened there is never closed, so every line after it would "
+       "run into one cell; close the quote or remove it",
+       "第 2 行：此行的引号没有闭合，其后各行都会并入一个单元格；请补上或删去这个引号"});
 #if ACFEE_TESTS_HAVE_GB18030
   cases.push_back({"neither UTF-8 nor GB18030", "名称\n\xFF\xFF\n", "table.csv", "",
                    "line 2: bytes that are neither UTF-8 nor GB18030",
