@@ -321,8 +321,11 @@ void BillsWindowTest::wordsTheMonthInChinese() {
   // A table the reader cannot take: its reason too, not the English beside the Chinese caption.
   std::ofstream(path("bytes.csv").toStdString(), std::ios::binary) << "用户\n\xFF\xFF\n";
   const auto bytes = message_box_after([&] { window.open_usage(path("bytes.csv")); });
+  // (A build without a GB18030 converter, the Windows one, says why it reads only UTF-8.)
   QVERIFY2(
-      bytes && bytes->contains(QStringLiteral("第 2 行：有既不是 UTF-8 也不是 GB18030 的字节")),
+      bytes &&
+          (bytes->contains(QStringLiteral("第 2 行：有既不是 UTF-8 也不是 GB18030 的字节")) ||
+           bytes->contains(QStringLiteral("第 2 行：不是 UTF-8，而本系统没有 GB18030 转换器"))),
       bytes ? qPrintable(*bytes) : "bytes.csv");
   QDir(folder_.path()).mkdir(QStringLiteral("saved.csv"));  // a file that cannot be written
   const auto unwritten = message_box_after([&] { window.save_bills_to(path("saved.csv")); });

@@ -222,7 +222,13 @@ TEST_F(UnreadableTables, AreRefusedInChineseUnderAChineseLocale) {
     std::vector<std::string> args;
     std::string err;
   };
+#if ACFEE_TESTS_HAVE_GB18030
   const std::string bytes = "：第 2 行：有既不是 UTF-8 也不是 GB18030 的字节\n";
+#else  // a build without a GB18030 converter (the Windows build) says why it reads only UTF-8
+  const std::string bytes =
+      "：第 2 行：不是 UTF-8，而本系统没有 GB18030 转换器，无法按其他编码读取；请将该表另存为 "
+      "UTF-8\n";
+#endif
   const Case cases[] = {
       {{"--table", path("bytes.csv")}, "acfee-calc：" + path("bytes.csv") + bytes},
       {{"--table", path("bytes.csv"), "--table-sheet", "Sheet1"},
