@@ -14,7 +14,8 @@ namespace {
 // looked up once, as a table is priced row after row.
 template <std::size_t N, typename Texts, std::size_t M, typename Fields>
 std::array<std::size_t, N> positions_of(const std::array<CatalogueField<Texts>, M>& options,
-                                        std::string_view page, const Fields& fields) {
+                                        PageId page_id, const Fields& fields) {
+  const std::string_view page = page_name(page_id);
   std::array<std::size_t, N> positions{};
   for (const auto& option : options) {
     if (option.page != page) continue;
@@ -47,8 +48,9 @@ std::array<NumberReading, N> page_readings(const std::array<std::size_t, N>& pos
   return result;
 }
 
-std::optional<Rejection> rejection_of(std::string_view page, const CheckResult& result) {
+std::optional<Rejection> rejection_of(PageId page_id, const CheckResult& result) {
   if (result.accepted) return std::nullopt;
+  const std::string_view page = page_name(page_id);
   return Rejection{std::string(page), std::string(option_for_field(page, result.focus_index)),
                    result.focus_index, result.message};
 }
@@ -72,35 +74,30 @@ std::optional<Rejection> first_rejection(const PlantRequest& request) {
 
 std::optional<Rejection> first_rejection(const RequestReadings& readings) {
   static const auto cost = cost_text_members();
-  static const auto d_dj = positions_of<5>(cost_field_catalogue, page_name(PageId::Frm_d_dj), cost);
-  static const auto r_dj = positions_of<3>(cost_field_catalogue, page_name(PageId::Frm_r_dj), cost);
-  static const auto s_dj = positions_of<2>(cost_field_catalogue, page_name(PageId::Frm_s_dj), cost);
-  static const auto qt_dj =
-      positions_of<3>(cost_field_catalogue, page_name(PageId::Frm_qt_dj), cost);
-  static const auto n_dj = positions_of<3>(cost_field_catalogue, page_name(PageId::Frm_n_dj), cost);
-  static const auto fpcs = positions_of<4>(fan_coil_field_catalogue, page_name(PageId::Frm_fpcs),
-                                           fan_coil_text_members());
+  static const auto d_dj = positions_of<5>(cost_field_catalogue, PageId::Frm_d_dj, cost);
+  static const auto r_dj = positions_of<3>(cost_field_catalogue, PageId::Frm_r_dj, cost);
+  static const auto s_dj = positions_of<2>(cost_field_catalogue, PageId::Frm_s_dj, cost);
+  static const auto qt_dj = positions_of<3>(cost_field_catalogue, PageId::Frm_qt_dj, cost);
+  static const auto n_dj = positions_of<3>(cost_field_catalogue, PageId::Frm_n_dj, cost);
+  static const auto fpcs =
+      positions_of<4>(fan_coil_field_catalogue, PageId::Frm_fpcs, fan_coil_text_members());
 
   const CostReadings& c = readings.cost;
   // The wizard's order; the fan-coil page last, and only when its prices are asked for.
-  if (auto r =
-          rejection_of(page_name(PageId::Frm_d_dj), check_d_dj_readings(page_readings(d_dj, c))))
+  if (auto r = rejection_of(PageId::Frm_d_dj, check_d_dj_readings(page_readings(d_dj, c))))
     return r;
-  if (auto r =
-          rejection_of(page_name(PageId::Frm_r_dj), check_r_dj_readings(page_readings(r_dj, c))))
+  if (auto r = rejection_of(PageId::Frm_r_dj, check_r_dj_readings(page_readings(r_dj, c))))
     return r;
-  if (auto r =
-          rejection_of(page_name(PageId::Frm_s_dj), check_s_dj_readings(page_readings(s_dj, c))))
+  if (auto r = rejection_of(PageId::Frm_s_dj, check_s_dj_readings(page_readings(s_dj, c))))
     return r;
-  if (auto r =
-          rejection_of(page_name(PageId::Frm_qt_dj), check_qt_dj_readings(page_readings(qt_dj, c))))
+  if (auto r = rejection_of(PageId::Frm_qt_dj, check_qt_dj_readings(page_readings(qt_dj, c))))
     return r;
-  if (auto r = rejection_of(page_name(PageId::Frm_n_dj),
+  if (auto r = rejection_of(PageId::Frm_n_dj,
                             check_n_dj_readings(page_readings(n_dj, c), readings.base_fee_mode))) {
     return r;
   }
   if (!readings.fan_coil) return std::nullopt;
-  return rejection_of(page_name(PageId::Frm_fpcs),
+  return rejection_of(PageId::Frm_fpcs,
                       check_fpcs_readings(page_readings(fpcs, *readings.fan_coil)));
 }
 

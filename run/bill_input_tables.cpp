@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <variant>
+#include <vector>
 
 #include "table/csv_records.h"
 #include "table/header_match.h"
@@ -56,50 +58,61 @@ HeaderFault missing_column(const BillColumn& column, bool all_captions) {
   return fault;
 }
 
+// A header read against a table's columns: the column of each of its cells, and its language
+// (Chinese when every column is named by its caption).
+struct HeaderRead {
+  std::vector<std::size_t> column_of_cell;
+  TableLanguage language = TableLanguage::english;
+};
+
+// The header `cells` against `catalogue`, whose first `required` columns must be there; or why
+// it is no header of that table.
 template <std::size_t n>
-std::optional<std::size_t> position_of(std::span<const MatchedColumn<BillColumn>> matched,
-                                       const std::array<BillColumn, n>& catalogue,
-                                       std::size_t index) {
-  for (std::size_t i = 0; i < matched.size(); ++i) {
-    if (matched[i].column == &catalogue[index]) return i;
+std::variant<HeaderRead, HeaderFault> read_header(std::span<const std::string> cells,
+                                                  const std::array<BillColumn, n>& catalogue,
+                                                  std::size_t required) {
+  auto matched = match_header_columns(cells, std::span<const BillColumn>(catalogue));
+  if (auto* why = std::get_if<HeaderFault>(&matched)) return std::move(*why);
+  const auto& columns = std::get<0>(matched);
+  const bool all_captions = std::all_of(
+      columns.begin(), columns.end(), [](const auto& m) { return m.named_by == NamedBy::caption; });
+  for (std::size_t i = 0; i < required; ++i) {
+    const bool present = std::any_of(columns.begin(), columns.end(),
+                                     [&](const auto& m) { return m.column == &catalogue[i]; });
+    if (!present) return missing_column(catalogue[i], all_captions);
   }
-  return std::nullopt;
+  HeaderRead header;
+  header.language = all_captions ? TableLanguage::chinese : TableLanguage::english;
+  for (const auto& m : columns) {
+    header.column_of_cell.push_back(static_cast<std::size_t>(m.column - catalogue.data()));
+  }
+  return header;
 }
 
 }  // namespace
 
 std::variant<TableLanguage, BillTableFailure> read_usage_table(
     const BillTableSource& source, const std::function<bool(const UsageRow&)>& row) {
-  std::vector<std::optional<std::size_t>> column_of_cell;  // the UsageColumn of each header cell
+  std::vector<std::size_t> column_of_cell;  // the UsageColumn of each header cell
   std::optional<TableLanguage> language;
   std::optional<HeaderFault> header_error;
   UsageRow usage;
   const auto error = read_records(
       source, [&](std::size_t line, std::span<const std::string> cells, const RecordFault& fault) {
         if (!language) {
-          auto matched = match_header_columns(cells, std::span<const BillColumn>(usage_columns));
-          if (auto* why = std::get_if<HeaderFault>(&matched)) {
+          auto header = read_header(cells, usage_columns, 1);  // the user column
+          if (auto* why = std::get_if<HeaderFault>(&header)) {
             header_error = std::move(*why);
             return false;
           }
-          const auto& columns = std::get<0>(matched);
-          const bool all_captions = std::all_of(columns.begin(), columns.end(), [](const auto& m) {
-            return m.named_by == NamedBy::caption;
-          });
-          if (!position_of<usage_column_count>(columns, usage_columns, 0)) {
-            header_error = missing_column(usage_columns[0], all_captions);
-            return false;
-          }
-          language = all_captions ? TableLanguage::chinese : TableLanguage::english;
-          for (const auto& m : columns) {
-            column_of_cell.emplace_back(static_cast<std::size_t>(m.column - usage_columns.data()));
-          }
+          language = std::get<HeaderRead>(header).language;
+          column_of_cell = std::move(std::get<HeaderRead>(header).column_of_cell);
           return true;
         }
         usage.line = line;
         for (std::string& cell : usage.cells) cell.clear();
         for (std::size_t i = 0; i < std::min(cells.size(), column_of_cell.size()); ++i) {
-          usage.cells[*column_of_cell[i]] = cells[i];
+          usage.cells[column_of_cell[i]] = cells[i];
         }
         usage.malformed = malformed(cells, column_of_cell.size(), fault);
         return row(usage);
@@ -119,24 +132,12 @@ std::variant<std::vector<ModelRow>, BillTableFailure> read_models_table(
   const auto error = read_records(
       source, [&](std::size_t line, std::span<const std::string> cells, const RecordFault& fault) {
         if (!header_read) {
-          auto matched = match_header_columns(cells, std::span<const BillColumn>(model_columns));
-          if (auto* why = std::get_if<HeaderFault>(&matched)) {
+          auto header = read_header(cells, model_columns, model_columns.size());
+          if (auto* why = std::get_if<HeaderFault>(&header)) {
             header_error = std::move(*why);
             return false;
           }
-          const auto& columns = std::get<0>(matched);
-          const bool all_captions = std::all_of(columns.begin(), columns.end(), [](const auto& m) {
-            return m.named_by == NamedBy::caption;
-          });
-          for (std::size_t i = 0; i < model_columns.size(); ++i) {
-            if (!position_of<model_columns.size()>(columns, model_columns, i)) {
-              header_error = missing_column(model_columns[i], all_captions);
-              return false;
-            }
-          }
-          for (const auto& m : columns) {
-            column_of_cell.push_back(static_cast<std::size_t>(m.column - model_columns.data()));
-          }
+          column_of_cell = std::move(std::get<HeaderRead>(header).column_of_cell);
           header_read = true;
           return true;
         }
